@@ -55,5 +55,7 @@ DO $$
 BEGIN
     EXECUTE format('ALTER DATABASE %I SET search_path = oracle, pg_catalog, public',
                    current_database());
+    -- Dates typed or bound as text use the short format "dd/mm/yyyy".
+    EXECUTE format('ALTER DATABASE %I SET datestyle = ''ISO, DMY''', current_database());
 END
 $$;

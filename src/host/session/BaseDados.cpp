@@ -1,0 +1,65 @@
+#include "BaseDados.h"
+
+#include "Erro.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace desossa::BaseDados {
+namespace {
+
+QMutex& trava()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Provedor>& provedores()
+{
+    static QHash<QString, Provedor> p;
+    return p;
+}
+
+} // namespace
+
+void registrar(const QString& nome, Provedor provedor)
+{
+    QMutexLocker l(&trava());
+    provedores().insert(nome.toLower(), std::move(provedor));
+}
+
+void remover(const QString& nome)
+{
+    QMutexLocker l(&trava());
+    provedores().remove(nome.toLower());
+}
+
+QSqlDatabase obter(const QString& nome)
+{
+    Provedor p;
+    {
+        QMutexLocker l(&trava());
+        p = provedores().value(nome.toLower());
+    }
+    if (p)
+        return p();
+    if (QSqlDatabase::contains(nome))
+        return QSqlDatabase::database(nome);
+    throw Erro(u"Banco de dados \"%1\" não encontrado."_s.arg(nome));
+}
+
+void prepararSessao(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    for (const auto& sql : {u"SET search_path TO oracle, pg_catalog, public"_s,
+                            u"SET datestyle TO 'ISO, DMY'"_s}) {
+        if (!q.exec(sql))
+            throw ErroBanco(q.lastError().databaseText().trimmed(), sql);
+    }
+}
+
+} // namespace desossa::BaseDados

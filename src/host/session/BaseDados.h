@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desossa_session_export.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace desossa {
+
+// Database names ("aliases") that statements run on. Every statement of the
+// module names the alias "Data_Base" (any letter case); the data module
+// registers a provider for it that returns its connection Database1, which is
+// the host's own session once DBSync has adopted it. The label worker and the
+// tests register further names for connections of their own.
+//
+// Connections belong to the thread that opened them: a provider is called on
+// the caller's thread and must return a connection usable there.
+namespace BaseDados {
+
+inline const QString Principal = QStringLiteral("Data_Base");
+
+using Provedor = std::function<QSqlDatabase()>;
+
+DESOSSA_SESSION_EXPORT void registrar(const QString& nome, Provedor provedor);
+DESOSSA_SESSION_EXPORT void remover(const QString& nome);
+// The connection of a name; raises Erro when the name is unknown.
+DESOSSA_SESSION_EXPORT QSqlDatabase obter(const QString& nome = Principal);
+
+// Session settings every connection of the module needs: the Oracle
+// compatibility names first on the search path, and "dd/mm/yyyy" dates.
+DESOSSA_SESSION_EXPORT void prepararSessao(QSqlDatabase& db);
+
+} // namespace BaseDados
+} // namespace desossa

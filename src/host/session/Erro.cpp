@@ -1,0 +1,11 @@
+#include "Erro.h"
+
+namespace desossa {
+
+Erro::Erro(QString mensagem) : m_mensagem(std::move(mensagem)), m_utf8(m_mensagem.toUtf8()) {}
+
+ErroBanco::ErroBanco(QString mensagem, QString sql) : Erro(std::move(mensagem)), m_sql(std::move(sql))
+{
+}
+
+} // namespace desossa

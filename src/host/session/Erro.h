@@ -1,0 +1,38 @@
+#pragma once
+
+#include "desossa_session_export.h"
+
+#include <QString>
+#include <exception>
+
+namespace desossa {
+
+// Error raised by the module's routines. The message is the text shown to the
+// operator (after the database's wording in the error dialog); what() gives the
+// same text in UTF-8 for handlers that only know std::exception.
+class DESOSSA_SESSION_EXPORT Erro : public std::exception
+{
+public:
+    explicit Erro(QString mensagem);
+    const QString& mensagem() const noexcept { return m_mensagem; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_mensagem;
+    QByteArray m_utf8;
+};
+
+// A statement failed on the server. The message is the server's own text (for
+// example "ERROR:  duplicate key value violates unique constraint ..."), which
+// pkg_erro.mensagem_erro turns into the wording shown to users.
+class DESOSSA_SESSION_EXPORT ErroBanco : public Erro
+{
+public:
+    ErroBanco(QString mensagem, QString sql);
+    const QString& sql() const noexcept { return m_sql; }
+
+private:
+    QString m_sql;
+};
+
+} // namespace desossa

@@ -1,0 +1,146 @@
+#include "Migrador.h"
+
+#include "Erro.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <libpq-fe.h>
+
+using namespace Qt::StringLiterals;
+
+namespace desossa {
+namespace {
+
+constexpr qint64 ChaveTrava = 0x44455353; // any fixed number shared by every terminal
+
+PGconn* conexaoPq(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+        throw Erro(u"As migrações exigem uma conexão PostgreSQL aberta."_s);
+    return *static_cast<PGconn* const*>(h.constData());
+}
+
+// Runs a text of one or more statements; returns the server's error or empty.
+QString executarTexto(PGconn* c, const QByteArray& texto)
+{
+    PGresult* r = PQexec(c, texto.constData());
+    QString erro;
+    const auto st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        erro = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    PQclear(r);
+    // A multi-statement text leaves no further results with PQexec, but drain
+    // anything pending so the connection stays usable.
+    while (PGresult* resto = PQgetResult(c))
+        PQclear(resto);
+    return erro;
+}
+
+QByteArray lerArquivo(const QString& nome)
+{
+    QFile f(u":/db/"_s + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(u"Migração %1 não encontrada."_s.arg(nome));
+    return f.readAll();
+}
+
+} // namespace
+
+Migrador::Migrador(QSqlDatabase db) : m_db(std::move(db)) {}
+
+QStringList Migrador::disponiveis(bool comDemo)
+{
+    QStringList nomes;
+    QStringList pastas{u"migrations"_s};
+    if (comDemo)
+        pastas << u"demo"_s;
+    for (const QString& pasta : pastas) {
+        QDir d(u":/db/"_s + pasta);
+        const QStringList arquivos = d.entryList({u"*.sql"_s}, QDir::Files, QDir::Name);
+        for (const QString& a : arquivos)
+            nomes << pasta + u'/' + a;
+    }
+    return nomes;
+}
+
+void Migrador::prepararRegistro()
+{
+    PGconn* c = conexaoPq(m_db);
+    const QString erro = executarTexto(
+        c, "CREATE TABLE IF NOT EXISTS public.desossa_migracao ("
+           " versao varchar(200) PRIMARY KEY,"
+           " soma_verificacao varchar(64) NOT NULL,"
+           " aplicada_em timestamp(0) NOT NULL DEFAULT localtimestamp(0))");
+    if (!erro.isEmpty())
+        throw ErroBanco(erro, u"CREATE TABLE public.desossa_migracao"_s);
+}
+
+QStringList Migrador::aplicadas() const
+{
+    QStringList nomes;
+    QSqlQuery q(m_db);
+    if (!q.exec(u"SELECT versao FROM public.desossa_migracao ORDER BY versao"_s))
+        return nomes; // no record table yet: nothing applied
+    while (q.next())
+        nomes << q.value(0).toString();
+    return nomes;
+}
+
+QStringList Migrador::pendentes(bool comDemo) const
+{
+    const QStringList feitas = aplicadas();
+    QStringList resto;
+    for (const QString& n : disponiveis(comDemo))
+        if (!feitas.contains(n))
+            resto << n;
+    return resto;
+}
+
+QStringList Migrador::aplicar(bool comDemo, const std::function<void(const QString&)>& progresso)
+{
+    prepararRegistro();
+    PGconn* c = conexaoPq(m_db);
+    QStringList aplicadasAgora;
+    for (const QString& nome : pendentes(comDemo)) {
+        const QByteArray texto = lerArquivo(nome);
+        const QByteArray soma = QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex();
+
+        QString erro = executarTexto(c, "BEGIN");
+        if (erro.isEmpty())
+            erro = executarTexto(c, "SELECT pg_advisory_xact_lock(" + QByteArray::number(ChaveTrava) + ")");
+        bool jaAplicada = false;
+        if (erro.isEmpty()) {
+            // Another terminal may have applied it while we waited for the lock.
+            const QByteArray v = nome.toUtf8().replace('\'', "''");
+            PGresult* r = PQexec(c, "SELECT 1 FROM public.desossa_migracao WHERE versao = '" + v + "'");
+            jaAplicada = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+            PQclear(r);
+            if (!jaAplicada) {
+                erro = executarTexto(c, texto);
+                if (erro.isEmpty())
+                    erro = executarTexto(c, "INSERT INTO public.desossa_migracao (versao, soma_verificacao) "
+                                            "VALUES ('" + v + "', '" + soma + "')");
+            }
+        }
+        if (!erro.isEmpty()) {
+            executarTexto(c, "ROLLBACK");
+            throw Erro(u"Falha ao aplicar a migração %1: %2"_s.arg(nome, erro));
+        }
+        erro = executarTexto(c, "COMMIT");
+        if (!erro.isEmpty())
+            throw Erro(u"Falha ao aplicar a migração %1: %2"_s.arg(nome, erro));
+        if (!jaAplicada) {
+            aplicadasAgora << nome;
+            if (progresso)
+                progresso(nome);
+        }
+    }
+    return aplicadasAgora;
+}
+
+} // namespace desossa

@@ -1,0 +1,149 @@
+// Routines of the session library that need no database.
+
+#include "Consulta.h"
+#include "IdiomaModulo.h"
+#include "ModuloDesossa.h"
+#include "NomeTerminal.h"
+#include "RegistroEdicao.h"
+#include "RotinasSessao.h"
+#include "Texto.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+
+TEST(SubstituirTexto, CasosDaTabela)
+{
+    struct Caso { QString texto, procurado, substituto, esperado; };
+    const Caso casos[] = {
+        {u"1,234,5"_s, u","_s, u"."_s, u"1.234.5"_s},        // every comma
+        {u"aaa"_s, u"a"_s, u"aa"_s, u"aaaaaa"_s},             // no re-scan
+        {u"abc"_s, QString(), u"x"_s, u"abc"_s},               // empty search: unchanged
+        {u"Abc abc"_s, u"abc"_s, u"X"_s, u"Abc X"_s},         // case-sensitive
+        {u"/* ClausulaIN */"_s, u"/* ClausulaIN */"_s, u"AND 1=1"_s, u"AND 1=1"_s},
+        {QString(), u"a"_s, u"b"_s, QString()},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(SubstituirTexto(c.texto, c.procurado, c.substituto), c.esperado)
+            << c.texto.toStdString();
+}
+
+TEST(HexParaTexto, DecodificaUtf16LittleEndian)
+{
+    struct Caso { QByteArray hex; QString esperado; };
+    const Caso casos[] = {
+        {"41004200", u"AB"_s},
+        {"410042", u"A"_s},               // half a character at the end is dropped
+        {"4100420", u"A"_s},              // odd last digit ignored
+        {"e700e300", u"çã"_s},            // lower-case digits, accented letters
+        {"E700E300", u"çã"_s},
+        {"4100ZZ004200", u"A"_s},         // stops at the first non-hex pair
+        {"", QString()},
+        {"3d0027002000", u"=' "_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(HexParaTexto(c.hex), c.esperado) << c.hex.toStdString();
+}
+
+TEST(ObterNomeTerminal, RegraDoNomeDoCliente)
+{
+    struct Caso { QString cliente, computador, esperado; };
+    const Caso casos[] = {
+        {u"balanca07"_s, u"host1"_s, u"BALANCA07"_s},         // remote session: client, upper case
+        {u"Console"_s, u"host1"_s, u"HOST1"_s},
+        {u"MS Sans Serif"_s, u"host1"_s, u"HOST1"_s},
+        {QString(), u"host1"_s, u"HOST1"_s},
+        {u"   "_s, u"host1"_s, u"HOST1"_s},
+        {u"abc"_s, u"host1"_s, u"HOST1"_s},                   // shorter than 4
+        {u" abc "_s, u"host1"_s, u"HOST1"_s},                 // tested trimmed
+        {u"term?01"_s, u"host1"_s, u"HOST1"_s},
+        {u"term\u00ff01"_s, u"host1"_s, u"HOST1"_s},
+        {u" term01"_s, u"host1"_s, u" TERM01"_s},             // passes: returned as read
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(escolherNomeTerminal(c.cliente, c.computador), c.esperado) << c.cliente.toStdString();
+}
+
+TEST(Consulta, NomesDeBinds)
+{
+    EXPECT_EQ(nomesDeBinds(u"select :a, :B from t where x = :a and y::text = ':c' and \"z:d\" = :1"_s),
+              (QStringList{u":a"_s, u":B"_s, u":1"_s}));
+    EXPECT_EQ(nomesDeBinds(u"SELECT nextval(:nome::regclass)"_s), QStringList{u":nome"_s});
+    EXPECT_TRUE(nomesDeBinds(u"select 1"_s).isEmpty());
+}
+
+TEST(TextoDoValor, DatasNoFormatoCurto)
+{
+    EXPECT_EQ(textoDoValor(QDate(2026, 3, 7)), u"07/03/2026"_s);
+    EXPECT_EQ(textoDoValor(QDateTime(QDate(2026, 3, 7), QTime(0, 0))), u"07/03/2026"_s);
+    EXPECT_EQ(textoDoValor(QDateTime(QDate(2026, 3, 7), QTime(8, 5, 9))), u"07/03/2026 08:05:09"_s);
+    EXPECT_EQ(textoDoValor(12.5), u"12.5"_s);
+    EXPECT_EQ(textoDoValor(QVariant()), QString());
+}
+
+TEST(Idioma, ValorDeLanguage)
+{
+    EXPECT_EQ(IdiomaModulo::deTexto(u"3"_s), 3);
+    EXPECT_EQ(IdiomaModulo::deTexto(u" 2 "_s), 2);
+    EXPECT_EQ(IdiomaModulo::deTexto(QString()), 1);
+    EXPECT_EQ(IdiomaModulo::deTexto(u"inglês"_s), 1);
+    EXPECT_EQ(IdiomaModulo::deTexto(u"2.5"_s), 1);
+}
+
+TEST(RelogioServidor, TresHorasExatasSaoAceitas)
+{
+    const QDateTime local(QDate(2026, 12, 15), QTime(10, 0, 0));
+    struct Caso { qint64 segundos; bool aceito; };
+    const Caso casos[] = {
+        {0, true}, {3 * 3600, true}, {-3 * 3600, true},
+        {3 * 3600 + 1, false}, {-3 * 3600 - 1, false}, {24 * 3600, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ModuloDesossa::relogioAceitavel(local.addSecs(c.segundos), local), c.aceito) << c.segundos;
+}
+
+namespace {
+// A result set of fixed fields for RegistroAlterado.
+class RegistroFixo : public RegistroEdicao
+{
+public:
+    bool aberto_ = true, linha_ = true;
+    Estado estado_ = Estado::Navegando;
+    std::vector<Campo> campos;
+    bool aberto() const override { return aberto_; }
+    bool temLinhaAtual() const override { return linha_; }
+    Estado estado() const override { return estado_; }
+    int quantidadeCampos() const override { return int(campos.size()); }
+    Campo campo(int i) const override { return campos.at(size_t(i)); }
+};
+} // namespace
+
+TEST(RegistroAlterado, EstadosECampos)
+{
+    using E = RegistroEdicao::Estado;
+    EXPECT_FALSE(RegistroAlterado(nullptr));
+
+    RegistroFixo r;
+    r.campos = {{u"a"_s, u"a"_s}, {1, 1.0}};
+    r.estado_ = E::Editando;
+    EXPECT_FALSE(RegistroAlterado(&r)) << "same values as text";
+    r.campos[1].valorNovo = 2;
+    EXPECT_TRUE(RegistroAlterado(&r));
+    r.estado_ = E::Navegando;
+    EXPECT_FALSE(RegistroAlterado(&r)) << "browsing: plain fields never count";
+    r.campos.push_back({QVariant(), QVariant(), true, true});
+    EXPECT_TRUE(RegistroAlterado(&r)) << "a modified large object counts in any state";
+    r.aberto_ = false;
+    EXPECT_FALSE(RegistroAlterado(&r));
+
+    RegistroFixo novo;
+    novo.estado_ = E::Inserindo;
+    novo.campos = {{QVariant(), QVariant()}};
+    EXPECT_FALSE(RegistroAlterado(&novo));
+    novo.campos.push_back({u""_s, QVariant()});
+    EXPECT_TRUE(RegistroAlterado(&novo)) << "inserting: a non-null field counts";
+    novo.linha_ = false;
+    EXPECT_FALSE(RegistroAlterado(&novo));
+}
