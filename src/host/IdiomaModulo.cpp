@@ -1,6 +1,7 @@
 #include "IdiomaModulo.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -51,6 +52,8 @@ void IdiomaModulo::definir(int idioma)
         QCoreApplication::installTranslator(tq.get());
         m_tradutorQt = std::move(tq);
     }
+    // Open screens re-label themselves now, not at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const bool mudou = m_ativo != idioma;
     m_ativo = idioma;
     if (mudou)

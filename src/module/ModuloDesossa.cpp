@@ -115,7 +115,7 @@ void ModuloDesossa::Ex_F_PesagemDesossa(bool modal)
         painel.release()->show();
         return;
     }
-    const QDateTime servidor = DataHoraServidor();
+    const QDateTime servidor = relogioServidor ? relogioServidor() : DataHoraServidor();
     if (!relogioAceitavel(servidor, relogioLocal())) {
         QMessageBox aviso(QMessageBox::Warning, painel->windowTitle(), textoAvisoRelogio(),
                           QMessageBox::Ok);

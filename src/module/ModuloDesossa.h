@@ -50,7 +50,8 @@ public:
     // by at most three hours (exactly three hours is accepted).
     static bool relogioAceitavel(const QDateTime& servidor, const QDateTime& local);
 
-    // Local clock used by the modal check (tests set their own).
+    // Clocks compared by the modal check (tests set their own).
+    std::function<QDateTime()> relogioServidor;
     std::function<QDateTime()> relogioLocal = [] { return QDateTime::currentDateTime(); };
     // Called with the panel before it is shown (tests use it to inspect or close it).
     std::function<void(TF_PesagemDesossa*)> aoCriarPainel;

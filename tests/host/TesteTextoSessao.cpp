@@ -1,6 +1,7 @@
 // Routines of the session library that need no database.
 
 #include "Consulta.h"
+#include "ImpressaoQt.h"
 #include "IdiomaModulo.h"
 #include "ModuloDesossa.h"
 #include "NomeTerminal.h"

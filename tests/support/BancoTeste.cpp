@@ -102,6 +102,8 @@ void TesteComBanco::SetUp()
     ASSERT_TRUE(BancoTeste::disponivel())
         << "DESOSSA_TEST_HOST is not set: database tests run through ./desossa test";
     ASSERT_TRUE(db().isOpen());
+    // A test may have replaced "Data_Base" (a data module registers its own).
+    BaseDados::registrar(BaseDados::Principal, [] { return db(); });
 }
 
 QSqlDatabase TesteComBanco::outraSessao(const QString& conexao)

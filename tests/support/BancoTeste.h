@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfiguracaoConexao.h"
+#include "ImpressaoQt.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -20,8 +20,8 @@ constexpr qint64 ChaveTrava = 0x44455353; // any fixed number shared by every te
 PGconn* conexaoPq(const QSqlDatabase& db)
 {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
-        throw Erro(u"As migrações exigem uma conexão PostgreSQL aberta."_s);
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        throw Erro(u"As migrações exigem uma conexão PostgreSQL aberta (%1)."_s.arg(QString::fromLatin1(h.typeName())));
     return *static_cast<PGconn* const*>(h.constData());
 }
 
