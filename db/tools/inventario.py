@@ -17,7 +17,7 @@ Rules for the first cell of a column row:
                                       the inventory could not state);
   - "(words, unnamed)" and similar -> skipped: no column name is given, the
                                       schema chose its own.
-Output defaults to db/inventario.txt next to this script's folder.
+OUTPUT defaults to inventario.txt in db/, the parent of this script's folder.
 """
 import os
 import re

@@ -93,15 +93,20 @@ int main(int argc, char** argv)
     }
 
     QLibrary modulo(p.value(u"modulo"_s));
-    if (!modulo.load()) {
-        falhar(u"Não foi possível carregar o módulo: "_s + modulo.errorString(), janelas);
-        return 3;
-    }
-    auto dbSync = reinterpret_cast<FnDBSync>(modulo.resolve("DBSync"));
+    auto dbSync = modulo.load() ? reinterpret_cast<FnDBSync>(modulo.resolve("DBSync")) : nullptr;
     auto exibir = reinterpret_cast<FnExibir>(modulo.resolve("Ex_F_PesagemDesossa"));
     auto libExit = reinterpret_cast<FnLibExit>(modulo.resolve("LibExit"));
     if (!dbSync || !exibir || !libExit) {
-        falhar(u"O módulo não exporta DBSync, Ex_F_PesagemDesossa e LibExit."_s, janelas);
+        // Nobody will take the parameters over: leave no rows behind.
+        try {
+            Consulta limpa(db);
+            limpa.setSql(u"delete from korva.korva_session where name like '*BDE*%'"_s);
+            limpa.executar();
+        } catch (const Erro&) {
+        }
+        falhar(modulo.isLoaded() ? u"O módulo não exporta DBSync, Ex_F_PesagemDesossa e LibExit."_s
+                                 : u"Não foi possível carregar o módulo: "_s + modulo.errorString(),
+               janelas);
         return 3;
     }
 

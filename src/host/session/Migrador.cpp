@@ -41,9 +41,9 @@ QString executarTexto(PGconn* c, const QByteArray& texto)
     return erro;
 }
 
-QByteArray lerArquivo(const QString& nome)
+QByteArray lerArquivo(const QString& raiz, const QString& nome)
 {
-    QFile f(u":/db/"_s + nome);
+    QFile f(raiz + u'/' + nome);
     if (!f.open(QIODevice::ReadOnly))
         throw Erro(u"Migração %1 não encontrada."_s.arg(nome));
     return f.readAll();
@@ -51,16 +51,16 @@ QByteArray lerArquivo(const QString& nome)
 
 } // namespace
 
-Migrador::Migrador(QSqlDatabase db) : m_db(std::move(db)) {}
+Migrador::Migrador(QSqlDatabase db, QString raiz) : m_db(std::move(db)), m_raiz(std::move(raiz)) {}
 
-QStringList Migrador::disponiveis(bool comDemo)
+QStringList Migrador::disponiveis(bool comDemo) const
 {
     QStringList nomes;
     QStringList pastas{u"migrations"_s};
     if (comDemo)
         pastas << u"demo"_s;
     for (const QString& pasta : pastas) {
-        QDir d(u":/db/"_s + pasta);
+        QDir d(m_raiz + u'/' + pasta);
         const QStringList arquivos = d.entryList({u"*.sql"_s}, QDir::Files, QDir::Name);
         for (const QString& a : arquivos)
             nomes << pasta + u'/' + a;
@@ -107,7 +107,7 @@ QStringList Migrador::aplicar(bool comDemo, const std::function<void(const QStri
     PGconn* c = conexaoPq(m_db);
     QStringList aplicadasAgora;
     for (const QString& nome : pendentes(comDemo)) {
-        const QByteArray texto = lerArquivo(nome);
+        const QByteArray texto = lerArquivo(m_raiz, nome);
         const QByteArray soma = QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex();
 
         QString erro = executarTexto(c, "BEGIN");

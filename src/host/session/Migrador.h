@@ -18,10 +18,12 @@ namespace desossa {
 class DESOSSA_SESSION_EXPORT Migrador
 {
 public:
-    explicit Migrador(QSqlDatabase db);
+    // `raiz` holds the folders migrations/ and demo/; by default the copy
+    // built into the library.
+    explicit Migrador(QSqlDatabase db, QString raiz = QStringLiteral(":/db"));
 
     // Names ("migrations/0001_base.sql", "demo/0100_demo.sql") in order.
-    static QStringList disponiveis(bool comDemo);
+    QStringList disponiveis(bool comDemo) const;
     QStringList aplicadas() const;
     QStringList pendentes(bool comDemo) const;
     // Applies what is pending; returns the names applied.
@@ -30,6 +32,7 @@ public:
 private:
     void prepararRegistro();
     QSqlDatabase m_db;
+    QString m_raiz;
 };
 
 } // namespace desossa
