@@ -4,6 +4,7 @@
 #include "ConfiguracaoConexao.h"
 #include "Consulta.h"
 #include "Erro.h"
+#include "RotinasSessao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -202,10 +203,7 @@ void TDataModule_Library::Database1AfterConnect()
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa)
 {
-    Consulta q(m_database1);
-    q.setSql(u"SELECT pkg_korva.set_empresa(:empresa) FROM DUAL"_s);
-    q.bind(u"empresa"_s, codigoEmpresa);
-    q.abrir();
+    desossa::SetEmpresa(codigoEmpresa);
 }
 
 } // namespace desossa

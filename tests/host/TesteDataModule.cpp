@@ -2,10 +2,14 @@
 
 #include "BancoTeste.h"
 #include "BaseDados.h"
+#include "Consulta.h"
+#include "Erro.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -103,4 +107,52 @@ TEST_F(DataModule, FalhaAoLerParametrosChegaAoChamador)
     EXPECT_ANY_THROW(dm.sincronizar(fechada));
     fechada = QSqlDatabase();
     QSqlDatabase::removeDatabase(u"nunca_aberta"_s);
+}
+
+TEST_F(DataModule, ConexaoPropriaAntesDoDBSync)
+{
+    // A statement before DBSync makes Database1 connect by itself from the
+    // deployment settings, prove the role's password and set the company.
+    executar(u"DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'teste_login') THEN "
+             "CREATE ROLE teste_login LOGIN IN ROLE korva_user; END IF; END $$"_s);
+    executar(u"ALTER ROLE teste_login PASSWORD 'SenhaCerta123'"_s);
+    executar(u"select korva.definir_senha_papel('KORVA_USER', 'PAPEL29CARACTERESABCDEFGH1234')"_s);
+    QTemporaryDir pasta;
+    const auto gravar = [&](const QString& nome, const QByteArray& texto) {
+        QFile f(pasta.filePath(nome));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(texto);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return f.fileName();
+    };
+    gravar(u"senha"_s, "SenhaCerta123\n");
+    const QString config = gravar(u"c.ini"_s, u"[banco]\nservidor=%1\nnome=%2\nusuario=teste_login\narquivo_senha=senha\n"_s
+                                                  .arg(qEnvironmentVariable("DESOSSA_TEST_HOST"), nomeBanco())
+                                                  .toUtf8());
+    qputenv("DESOSSA_CONFIG", config.toUtf8());
+    qputenv("DESOSSA_ROLE_PASSWORD_FILE", gravar(u"papel"_s, "PAPEL29CARACTERESABCDEFGH1234\n").toUtf8());
+    {
+        TDataModule_Library dm;
+        Consulta q; // on "Data_Base": the data module's own connection
+        q.setSql(u"select current_user usuario, session_user login, pkg_korva.get_empresa() empresa from dual"_s);
+        q.abrir();
+        EXPECT_EQ(q.campo(u"usuario"_s).toString(), u"korva_user"_s);
+        EXPECT_EQ(q.campo(u"login"_s).toString(), u"teste_login"_s);
+        EXPECT_EQ(q.campo(u"empresa"_s).toInt(), 1) << "DEFAULT COMPANY of the built-in list";
+    }
+    qputenv("DESOSSA_ROLE_PASSWORD_FILE", gravar(u"papel"_s, "SENHAERRADA\n").toUtf8());
+    {
+        TDataModule_Library dm;
+        try {
+            Consulta q; // connects here
+            q.setSql(u"select 1 from dual"_s);
+            q.abrir();
+            FAIL() << "wrong role password accepted";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(u"Senha inválida para o papel KORVA_USER"_s)) << e.mensagem().toStdString();
+            EXPECT_FALSE(e.mensagem().contains(u"SENHAERRADA"_s));
+        }
+    }
+    qunsetenv("DESOSSA_CONFIG");
+    qunsetenv("DESOSSA_ROLE_PASSWORD_FILE");
 }
