@@ -9,7 +9,19 @@
 #include "RotinasSessao.h"
 #include "Texto.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include "ControlesTela.h"
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -147,4 +159,49 @@ TEST(RegistroAlterado, EstadosECampos)
     EXPECT_TRUE(RegistroAlterado(&novo)) << "inserting: a non-null field counts";
     novo.linha_ = false;
     EXPECT_FALSE(RegistroAlterado(&novo));
+}
+
+TEST(HabilitarControles, EditoresEContainers)
+{
+    QWidget tela;
+    auto* edit = new QLineEdit(&tela);
+    auto* botao = new QPushButton(&tela);
+    auto* rotulo = new QLabel(&tela);
+    auto* grupo = new QGroupBox(&tela);
+    auto* radio = new QRadioButton(grupo);
+    auto* painel = new QFrame(grupo); // nested container, walked too
+    auto* combo = new QComboBox(painel);
+    combo->setEditable(true);
+    auto* data = new QDateEdit(painel);
+    auto* grade = new QTableWidget(2, 2, painel);
+    auto* memo = new QPlainTextEdit(&tela);
+
+    HabilitarControles(&tela, false);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_TRUE(edit->isEnabled()) << "a plain edit box stays enabled, read-only";
+    EXPECT_FALSE(botao->isEnabled());
+    EXPECT_FALSE(radio->isEnabled());
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_FALSE(combo->lineEdit()->isReadOnly()) << "an editor's inner parts are not walked";
+    EXPECT_FALSE(data->isEnabled());
+    EXPECT_FALSE(grade->isEnabled());
+    EXPECT_FALSE(memo->isEnabled());
+    EXPECT_TRUE(rotulo->isEnabled()) << "anything else is left as it is";
+    EXPECT_TRUE(grupo->isEnabled());
+
+    HabilitarControles(&tela, true);
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_TRUE(botao->isEnabled() && radio->isEnabled() && combo->isEnabled() && data->isEnabled() &&
+                grade->isEnabled() && memo->isEnabled());
+}
+
+TEST(Traducoes, TodoTextoTemEspanholEIngles)
+{
+    for (const char* arquivo : {"/translations/desossa_es.ts", "/translations/desossa_en.ts"}) {
+        QFile f(QStringLiteral(DESOSSA_FONTES) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        const QString xml = QString::fromUtf8(f.readAll());
+        EXPECT_FALSE(xml.contains(u"type=\"unfinished\""_s))
+            << arquivo << ": run translations/preencher.py after adding the texts to textos.tsv";
+    }
 }
