@@ -183,9 +183,15 @@ void TDataModule_Library::Database1AfterConnect()
         q.setSql(u"SELECT korva.conferir_senha_papel('KORVA_USER', :senha) FROM DUAL"_s);
         q.bind(u"senha"_s, senhaPapel);
         q.abrir();
-        q.setSql(u"SET ROLE KORVA_USER"_s);
+        // The login works with the role's rights through its membership. A
+        // SET ROLE would also change USER (current_user) in PostgreSQL, and
+        // the statements use USER as the login's name, as the database user
+        // of the session; so the membership is checked and USER stays.
+        q.setSql(u"SELECT pg_has_role(session_user, 'korva_user', 'USAGE') MEMBRO FROM DUAL"_s);
         q.limparBinds();
-        q.executar();
+        q.abrir();
+        if (!q.campo(u"MEMBRO"_s).toBool())
+            throw Erro(u"O usuário não pertence ao papel KORVA_USER."_s);
     }
     // 2. Session formats.
     {

@@ -136,7 +136,7 @@ TEST_F(DataModule, ConexaoPropriaAntesDoDBSync)
         Consulta q; // on "Data_Base": the data module's own connection
         q.setSql(u"select current_user usuario, session_user login, pkg_korva.get_empresa() empresa from dual"_s);
         q.abrir();
-        EXPECT_EQ(q.campo(u"usuario"_s).toString(), u"korva_user"_s);
+        EXPECT_EQ(q.campo(u"usuario"_s).toString(), u"teste_login"_s) << "USER stays the login's name";
         EXPECT_EQ(q.campo(u"login"_s).toString(), u"teste_login"_s);
         EXPECT_EQ(q.campo(u"empresa"_s).toInt(), 1) << "DEFAULT COMPANY of the built-in list";
     }

@@ -84,7 +84,7 @@ QStringList Migrador::aplicadas() const
 {
     QStringList nomes;
     QSqlQuery q(m_db);
-    if (!q.exec(u"SELECT versao FROM public.desossa_migracao ORDER BY versao"_s))
+    if (!q.exec(u"SELECT versao FROM public.desossa_migracao ORDER BY ordem"_s))
         return nomes; // no record table yet: nothing applied
     while (q.next())
         nomes << q.value(0).toString();
