@@ -71,6 +71,12 @@ QStringList Migrador::disponiveis(bool comDemo) const
 void Migrador::prepararRegistro()
 {
     PGconn* c = conexaoPq(m_db);
+    PGresult* r = PQexec(c, "SELECT to_regclass('public.desossa_migracao') IS NOT NULL");
+    const bool existe = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
+                        qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
+    PQclear(r);
+    if (existe)
+        return;
     const QString erro = executarTexto(
         c, "CREATE TABLE IF NOT EXISTS public.desossa_migracao ("
            " versao varchar(200) PRIMARY KEY,"
