@@ -80,6 +80,7 @@ void Migrador::prepararRegistro()
     const QString erro = executarTexto(
         c, "CREATE TABLE IF NOT EXISTS public.desossa_migracao ("
            " versao varchar(200) PRIMARY KEY,"
+           " ordem bigserial NOT NULL,"
            " soma_verificacao varchar(64) NOT NULL,"
            " aplicada_em timestamp(0) NOT NULL DEFAULT localtimestamp(0))");
     if (!erro.isEmpty())

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CanalImpressora.h"
+
+#include <QFile>
+
+namespace desossa {
+
+// A port opened as a file: a printer or serial device (/dev/usb/lp0,
+// /dev/ttyS0, a pseudo-terminal) or a plain file. A plain file is rewritten
+// (created or emptied); a device must already exist and is opened for
+// writing without truncation, so a missing device never turns into a regular
+// file under /dev. Writes are unbuffered: a device that refuses the bytes
+// (a full disk, /dev/full, an unplugged printer) fails the write itself.
+class DESOSSA_DEVICES_EXPORT CanalDispositivo : public CanalImpressora
+{
+public:
+    CanalDispositivo(QString caminho, Codificacao codificacao);
+    ~CanalDispositivo() override;
+
+    bool abrir() override;
+    bool fechar() override;
+    const QString& caminho() const { return m_caminho; }
+
+protected:
+    bool escreverBytes(const QByteArray& dados) override;
+
+private:
+    QString m_caminho;
+    QFile m_arquivo;
+};
+
+} // namespace desossa

@@ -1,0 +1,89 @@
+// The terminal's scale ports (montarListaBalancas) on the test database.
+
+#include "BancoTeste.h"
+#include "EstadoLeituraBalanca.h"
+#include "LeitorBalanca.h"
+#include "RotinasLeituraBalanca.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+using desossa::teste::TesteComBanco;
+
+class ListaBalancas : public TesteComBanco
+{
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        executar(
+            u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'EMPRESA') "
+            u"ON CONFLICT DO NOTHING"_s);
+        executar(
+            u"DELETE FROM korva_pcp.parametro_balanca_item WHERE id_parametro_balanca IN (9101, 9102)"_s);
+        executar(
+            u"DELETE FROM korva_pcp.parametro_balanca WHERE id_parametro_balanca IN (9101, 9102)"_s);
+        executar(u"INSERT INTO korva_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, "
+                 u"estacao) "
+                 u"VALUES (9101, 1, 'TERMINAL-BALANCAS'), (9102, 1, 'OUTRO-TERMINAL')"_s);
+        // Two items share COM1 (the smaller id counts), one on COM2, one
+        // network scale (no port) and one item of another terminal.
+        executar(
+            u"INSERT INTO korva_pcp.parametro_balanca_item "
+            u"(id_parametro_balanca_item, id_parametro_balanca, porta, comunicacao, ip, ip_porta) "
+            u"VALUES "
+            u"(9205, 9101, 'COM2', 'S', NULL, NULL), (9207, 9101, 'COM1', 'S', NULL, NULL), "
+            u"(9203, 9101, 'COM1', 'S', NULL, NULL), (9201, 9101, NULL, 'I', '127.0.0.1', 4001), "
+            u"(9209, 9102, 'COM9', 'S', NULL, NULL)"_s);
+    }
+
+    // The record of an item as the terminal routine would load it.
+    CarregadorParametrizacao carregador()
+    {
+        return [this](double id) {
+            pedidos.append(id);
+            TParametrizacaoPeriferico p;
+            p.Parametrizado = true;
+            p.id_parametro_balanca_item = id;
+            p.balancaComunicacao = id == 9201 ? u"I"_s : u"S"_s;
+            return p;
+        };
+    }
+
+    QList<double> pedidos;
+};
+
+TEST_F(ListaBalancas, UmaPortaPorPortaDistintaNaOrdemDaPorta)
+{
+    EstadoLeituraBalanca e;
+    ASSERT_TRUE(montarListaBalancas(e, 1, u"TERMINAL-BALANCAS"_s, carregador()));
+    EXPECT_EQ(pedidos, (QList<double>{9203, 9205, 9201}));
+    ASSERT_EQ(e.FListaDeBalanca.size(), 3);
+    EXPECT_EQ(e.FListaDeBalanca.at(0)->tipo(), LeitorBalanca::Tipo::Serial);
+    EXPECT_EQ(e.FListaDeBalanca.at(1)->tipo(), LeitorBalanca::Tipo::Serial);
+    EXPECT_EQ(e.FListaDeBalanca.at(2)->tipo(), LeitorBalanca::Tipo::Tcp);
+    EXPECT_EQ(e.parametroPeriferico.id_parametro_balanca_item.toDouble(),
+              9201); // the last row's record
+    for (LeitorBalanca* porta : std::as_const(e.FListaDeBalanca))
+        EXPECT_EQ(porta->parent(), &e);
+
+    // Once per station.
+    pedidos.clear();
+    EXPECT_TRUE(montarListaBalancas(e, 1, u"TERMINAL-BALANCAS"_s, carregador()));
+    EXPECT_TRUE(pedidos.isEmpty());
+    EXPECT_EQ(e.FListaDeBalanca.size(), 3);
+}
+
+TEST_F(ListaBalancas, TerminalSemBalancaAvisa)
+{
+    EstadoLeituraBalanca e;
+    QSignalSpy avisos(&e, &EstadoLeituraBalanca::aviso);
+    EXPECT_FALSE(montarListaBalancas(e, 1, u"TERMINAL-SEM-BALANCA"_s, carregador()));
+    ASSERT_EQ(avisos.count(), 1);
+    EXPECT_EQ(avisos.at(0).at(0).toString(),
+              u"ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."_s);
+    EXPECT_TRUE(e.FListaDeBalanca.isEmpty());
+    EXPECT_TRUE(pedidos.isEmpty());
+}
