@@ -837,8 +837,9 @@ INSERT INTO korva_pcp.ordem_producao_procedencia (id_ordem_producao, id_destino_
 --
 -- Terminal DESOSSA01 (set ClientName=DESOSSA01): default scale on COM1,
 -- generic reading (routine 'G') of the frame STX, stability character
--- ('E' stable, 'I' unstable), six weight digits with three implied decimals,
--- ETX; e.g. <STX>E025340<ETX> = 25.340 kg stable. The same frame over TCP
+-- ('E' stable, anything else moving), the weight in seven characters with its
+-- decimal point, ETX; e.g. <STX>E025.340<ETX> = 25.340 kg stable, the frame
+-- of desossa-sim-balanca --formato generico. The same frame over TCP
 -- from 127.0.0.1:4001 is its second scale. Barcode reader: keyboard kind
 -- ('L', codes typed or wedged into the label field); its serial settings
 -- (COM2, 9600 8N1, packet ended by CR) apply when tipo_leitor is set to 'S'.
@@ -882,7 +883,7 @@ VALUES
      0, 8, 1, 9600, 'E', 'I',
      3, 'NENHUM', 3, 2, 0,
      NULL, 3, 'NENHUM', 'COM1', 2, 3,
-     3, 0, 6, 1,
+     3, 0, 7, 1,
      0,
      0, 0, 'COM2', NULL, NULL,
      'L', NULL, NULL, NULL, NULL,
@@ -932,7 +933,7 @@ VALUES
      0, 8, 1, 9600, 'E', 'I',
      3, 'NENHUM', 3, 2, 0,
      NULL, 3, 'NENHUM', 'COM1', 2, 3,
-     3, 0, 6, 1,
+     3, 0, 7, 1,
      0),
     (2, 1, 6, 0, 'I', '127.0.0.1', 4001,
      0, 0, NULL, 0,
@@ -940,7 +941,7 @@ VALUES
      0, NULL, NULL, NULL, 'E', 'I',
      3, NULL, 3, 2, 0,
      NULL, 3, NULL, NULL, 2, 3,
-     3, 0, 6, 1,
+     3, 0, 7, 1,
      0),
     (3, 2, 1, 1, 'S', NULL, NULL,
      0, 0, NULL, 0,
