@@ -9,20 +9,23 @@
 #include "RotinasLeituraBalanca.h"
 #include "TBalanca.h"
 
+#include "../tests/support/BalancaGenerica.h"
+#include "../tests/support/PseudoTerminal.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fcntl.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::balancaGenerica;
+using teste::parametrosBalancaGenerica;
+using teste::quadroGenerico;
+using teste::PseudoTerminal;
 
 namespace {
 
@@ -31,20 +34,14 @@ std::vector<QString> quadrosGenericos()
     std::vector<QString> q;
     for (int i = 0; i < 64; ++i) {
         const QByteArray peso = QByteArray::number(1.0 + i * 0.137, 'f', 3).rightJustified(7, '0');
-        q.push_back(QString::fromLatin1(QByteArray("\x02") + (i % 3 ? 'E' : 'M') + peso + '\x03'));
+        q.push_back(quadroGenerico(peso.constData(), i % 3 ? 'E' : 'M'));
     }
     return q;
 }
 
 void BM_processarStringGenerico(benchmark::State& state)
 {
-    TBalanca b;
-    b.PosicaoCaracterEstabilizacao = 2;
-    b.CaracterPesoEstavel = u"E"_s;
-    b.PosicaoInicioPeso = 3;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.UtilizaEstabilizacaoBalanca = 1;
+    TBalanca b = balancaGenerica();
     const auto quadros = quadrosGenericos();
     size_t i = 0;
     for (auto _ : state) {
@@ -75,13 +72,7 @@ void BM_molduraEProcessar(benchmark::State& state)
     // Bytes as they come from the line: framed, decoded and parsed.
     MolduraPacotes m;
     m.definir("\x02", "\x03");
-    TBalanca b;
-    b.PosicaoCaracterEstabilizacao = 2;
-    b.CaracterPesoEstavel = u"E"_s;
-    b.PosicaoInicioPeso = 3;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.UtilizaEstabilizacaoBalanca = 1;
+    TBalanca b = balancaGenerica();
     const QByteArray fluxo = QByteArray("\x02"
                                         "E012.345\x03\x02"
                                         "M012.3") +
@@ -101,41 +92,23 @@ void medirLatenciaPty(int quadros)
 {
     QTemporaryDir pasta;
     const QString link = pasta.filePath(u"balanca"_s);
-    const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (mestre < 0 || ::grantpt(mestre) != 0 || ::unlockpt(mestre) != 0) {
+    PseudoTerminal pty;
+    if (!pty.ok()) {
         std::printf("latencia pty: no pseudo-terminal\n");
         return;
     }
-    termios modo{};
-    ::tcgetattr(mestre, &modo);
-    ::cfmakeraw(&modo);
-    ::tcsetattr(mestre, TCSANOW, &modo);
-    ::symlink(::ptsname(mestre), QFile::encodeName(link).constData());
+    pty.ligar(link);
 
     EstadoLeituraBalanca e;
     e.adicionarPorta(true);
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.TipoRotinaBalanca = u"G"_s;
-    p.balancaComunicacao = u"S"_s;
+    TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
-    p.CaracterInicio = 2;
-    p.CaracterFim = 3;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = u"E"_s;
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
     p.BitsSegundos = 115200;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
     escolherBalanca(e, p, 0, false);
     conectarBalanca(e, p, true, 0);
     e.Pesando = true;
     if (!e.ComPortBalanca || !e.ComPortBalanca->aberto()) {
         std::printf("latencia pty: port not opened\n");
-        ::close(mestre);
         return;
     }
 
@@ -151,7 +124,7 @@ void medirLatenciaPty(int quadros)
                                              "M") +
                                   peso + '\x03';
         relogio.start();
-        if (::write(mestre, quadro.constData(), size_t(quadro.size())) != quadro.size())
+        if (!pty.escrever(quadro))
             break;
         while (e.brutoExibido != esperado && relogio.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -161,7 +134,7 @@ void medirLatenciaPty(int quadros)
         }
         micros.push_back(double(relogio.nsecsElapsed()) / 1000.0);
     }
-    ::close(mestre);
+    pty.fechar();
     if (micros.empty()) {
         std::printf("latencia pty: no frame arrived\n");
         return;

@@ -4,7 +4,7 @@
 Workflow: write the Portuguese text in the code with tr(); run
 `cmake --build build --target update_translations` (lupdate adds the new
 source texts to the .ts files); add a line "portuguese<TAB>spanish<TAB>english"
-to textos.tsv; run this script. A source text without a line is reported and
+to textos.tsv ("\\n" stands for a line break); run this script. A source text without a line is reported and
 left unfinished, so the build shows it in Portuguese.
 """
 import html
@@ -17,7 +17,8 @@ textos = {}
 for linha in (aqui / "textos.tsv").read_text(encoding="utf-8").splitlines():
     if not linha.strip() or linha.startswith("#"):
         continue
-    pt, es, en = linha.split("\t")
+    # "\n" in the glossary stands for a line break of the text.
+    pt, es, en = (c.replace("\\n", "\n") for c in linha.split("\t"))
     textos[pt] = {"es": es, "en": en}
 
 faltando = set()

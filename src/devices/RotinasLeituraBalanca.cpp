@@ -4,6 +4,7 @@
 #include "Erro.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorBalanca.h"
+#include "TBalanca.h"
 #include "TParametrizacaoPeriferico.h"
 
 #include <cmath>
@@ -70,15 +71,6 @@ int posicao(const QString& quadro, int codigo)
     if (codigo <= 0)
         return 0;
     return int(quadro.indexOf(QChar(char16_t(codigo)))) + 1;
-}
-
-QString copiar(const QString& s, int p, int n)
-{
-    if (p < 1)
-        p = 1;
-    if (n <= 0 || p > s.size())
-        return {};
-    return s.mid(p - 1, n);
 }
 
 QString somenteDigitos(const QString& s)
@@ -167,8 +159,8 @@ void LeituraFixa(EstadoLeituraBalanca& e, const QString& quadro)
     QString estabilidade;
     QString textoPeso;
     if (modelo == u"TOLEDO"_s) {
-        estabilidade = copiar(quadro, i + 2, 1);
-        textoPeso = copiar(copiar(quadro, i + 4, f - i - 2), 1, 6);
+        estabilidade = TBalanca::copiar(quadro, i + 2, 1);
+        textoPeso = TBalanca::copiar(TBalanca::copiar(quadro, i + 4, f - i - 2), 1, 6);
     } else if (modelo == u"LIDER"_s) {
         // The content of the last complete frame of what arrived.
         QString trabalho;
@@ -188,9 +180,9 @@ void LeituraFixa(EstadoLeituraBalanca& e, const QString& quadro)
         textoPeso.replace(u',', u'.');
         textoPeso = textoPeso.trimmed();
     } else if (modelo == u"DIGITRON"_s) {
-        estabilidade = copiar(quadro, p.POSICOES_ESTAB, 1);
-        const QString trabalho = copiar(quadro, i, f - 1);
-        textoPeso = somenteDigitos(copiar(trabalho, p.POSICOES_PESO, p.TAMANHO_STRING).trimmed());
+        estabilidade = TBalanca::copiar(quadro, p.POSICOES_ESTAB, 1);
+        const QString trabalho = TBalanca::copiar(quadro, i, f - 1);
+        textoPeso = somenteDigitos(TBalanca::copiar(trabalho, p.POSICOES_PESO, p.TAMANHO_STRING).trimmed());
     } else {
         return; // a model this routine does not know: nothing is read
     }

@@ -55,7 +55,7 @@ QString itemSenaoModelo(const char* coluna)
     return u"NVL(PBI.%1, B.%1) %1"_s.arg(c);
 }
 
-// Delphi-like readings of a column: null is 0 / empty.
+// Readings of a column: null is 0 / empty.
 int inteiro(const Consulta& q, const QString& c)
 {
     const QVariant v = q.campo(c);
@@ -192,6 +192,39 @@ TControleFluxo controleFluxoDoTexto(const QString& t)
     return cfNenhum;
 }
 
+namespace {
+
+// The serial settings of one reader of the record (reader 1, reader 2, pH
+// reader): the same nine columns, named with the reader's suffix
+// (PORTA_LEITOR, PORTA_LEITOR_2, PORTA_LEITOR_PH ...).
+struct CamposLeitor
+{
+    QString& porta;
+    QString& tipo;
+    QString& inicio;
+    QString& fim;
+    int32_t& bitsSegundos;
+    int32_t& bitsDados;
+    double& bitsParada;
+    TParidadePeriferico& paridade;
+    TControleFluxo& controleFluxo;
+};
+
+void lerLeitor(const Consulta& q, const QString& sufixo, const CamposLeitor& c)
+{
+    c.porta = texto(q, u"PORTA"_s + sufixo).toUpper();
+    c.tipo = texto(q, u"TIPO"_s + sufixo);
+    c.inicio = texto(q, u"STRING_INICIO"_s + sufixo);
+    c.fim = texto(q, u"STRING_FIM"_s + sufixo);
+    c.bitsSegundos = inteiro(q, u"BITS_SEGUNDOS"_s + sufixo);
+    c.bitsDados = inteiro(q, u"BITS_DADOS"_s + sufixo);
+    c.bitsParada = real(q, u"BITS_PARADA"_s + sufixo);
+    c.paridade = paridadeDoTexto(texto(q, u"PARIDADE"_s + sufixo));
+    c.controleFluxo = controleFluxoDoTexto(texto(q, u"CONTROLE_FLUXO"_s + sufixo));
+}
+
+} // namespace
+
 TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(int codigoEmpresa, const QString& nomeTerminal,
                                                            int itemBalanca)
 {
@@ -312,39 +345,24 @@ TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(int codigoEmpresa, co
     r.PosicaoInicioIndicadorPesagem = inteiro(q, u"POSICAO_INICIO_SEQ_PESAGEM"_s);
     r.TamanhoIndicadorPesagem = inteiro(q, u"TAMANHO_SEQ_PESAGEM"_s);
 
-    r.PortaComunicacaoLeitor = texto(q, u"PORTA_LEITOR"_s).toUpper();
-    r.TipoLeitor = texto(q, u"TIPO_LEITOR"_s);
-    r.StringInicioLeitor = texto(q, u"STRING_INICIO_LEITOR"_s);
-    r.StringFimLeitor = texto(q, u"STRING_FIM_LEITOR"_s);
-    r.BitsSegundosLeitor = inteiro(q, u"BITS_SEGUNDOS_LEITOR"_s);
-    r.BitsDadosLeitor = inteiro(q, u"BITS_DADOS_LEITOR"_s);
-    r.BitsParadaLeitor = real(q, u"BITS_PARADA_LEITOR"_s);
-    r.ParidadeLeitor = paridadeDoTexto(texto(q, u"PARIDADE_LEITOR"_s));
-    r.ControleFluxoLeitor = controleFluxoDoTexto(texto(q, u"CONTROLE_FLUXO_LEITOR"_s));
+    lerLeitor(q, u"_LEITOR"_s,
+              {r.PortaComunicacaoLeitor, r.TipoLeitor, r.StringInicioLeitor, r.StringFimLeitor,
+               r.BitsSegundosLeitor, r.BitsDadosLeitor, r.BitsParadaLeitor, r.ParidadeLeitor,
+               r.ControleFluxoLeitor});
     r.EnviarFeedBackLeitorSerial = inteiro(q, u"ENVIAR_FEEDBACK_LEITOR_SERIAL"_s);
 
     r.AtivaLeitor2 = inteiro(q, u"ATIVA_LEITOR_2"_s);
-    r.PortaComunicacaoLeitor2 = texto(q, u"PORTA_LEITOR_2"_s).toUpper();
-    r.TipoLeitor2 = texto(q, u"TIPO_LEITOR_2"_s);
-    r.StringInicioLeitor2 = texto(q, u"STRING_INICIO_LEITOR_2"_s);
-    r.StringFimLeitor2 = texto(q, u"STRING_FIM_LEITOR_2"_s);
-    r.BitsSegundosLeitor2 = inteiro(q, u"BITS_SEGUNDOS_LEITOR_2"_s);
-    r.BitsDadosLeitor2 = inteiro(q, u"BITS_DADOS_LEITOR_2"_s);
-    r.BitsParadaLeitor2 = real(q, u"BITS_PARADA_LEITOR_2"_s);
-    r.ParidadeLeitor2 = paridadeDoTexto(texto(q, u"PARIDADE_LEITOR_2"_s));
-    r.ControleFluxoLeitor2 = controleFluxoDoTexto(texto(q, u"CONTROLE_FLUXO_LEITOR_2"_s));
+    lerLeitor(q, u"_LEITOR_2"_s,
+              {r.PortaComunicacaoLeitor2, r.TipoLeitor2, r.StringInicioLeitor2, r.StringFimLeitor2,
+               r.BitsSegundosLeitor2, r.BitsDadosLeitor2, r.BitsParadaLeitor2, r.ParidadeLeitor2,
+               r.ControleFluxoLeitor2});
     r.EnviarFeedBackLeitorSerial2 = inteiro(q, u"ENV_FEEDBACK_LEITOR_SERIAL_2"_s);
 
     r.TerminalPossuiLeitorPH = inteiro(q, u"UTILIZA_LEITOR_PH"_s);
-    r.PortaComunicacaoLeitorPH = texto(q, u"PORTA_LEITOR_PH"_s).toUpper();
-    r.TipoLeitorPH = texto(q, u"TIPO_LEITOR_PH"_s);
-    r.StringInicioLeitorPH = texto(q, u"STRING_INICIO_LEITOR_PH"_s);
-    r.StringFimLeitorPH = texto(q, u"STRING_FIM_LEITOR_PH"_s);
-    r.BitsSegundosLeitorPH = inteiro(q, u"BITS_SEGUNDOS_LEITOR_PH"_s);
-    r.BitsDadosLeitorPH = inteiro(q, u"BITS_DADOS_LEITOR_PH"_s);
-    r.BitsParadaLeitorPH = real(q, u"BITS_PARADA_LEITOR_PH"_s);
-    r.ParidadeLeitorPH = paridadeDoTexto(texto(q, u"PARIDADE_LEITOR_PH"_s));
-    r.ControleFluxoLeitorPH = controleFluxoDoTexto(texto(q, u"CONTROLE_FLUXO_LEITOR_PH"_s));
+    lerLeitor(q, u"_LEITOR_PH"_s,
+              {r.PortaComunicacaoLeitorPH, r.TipoLeitorPH, r.StringInicioLeitorPH,
+               r.StringFimLeitorPH, r.BitsSegundosLeitorPH, r.BitsDadosLeitorPH,
+               r.BitsParadaLeitorPH, r.ParidadeLeitorPH, r.ControleFluxoLeitorPH});
     r.TamanhoMedicaoPH = inteiro(q, u"TAMANHO_MEDICAO_PH"_s);
     r.PosicaoInicioMedicaoPH = inteiro(q, u"POSICAO_INICIO_MEDICAO_PH"_s);
     r.NumeroDecimaisMedicaoPH = inteiro(q, u"NUMERO_DECIMAIS_MEDICAO_PH"_s);

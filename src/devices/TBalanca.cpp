@@ -11,17 +11,6 @@ namespace desossa {
 
 namespace {
 
-// Copy of n characters from the 1-based position p; a position below 1 counts
-// as 1 and a copy beyond the end is cut, as the scale layouts expect.
-QString copiar(const QString& s, int p, int n)
-{
-    if (p < 1)
-        p = 1;
-    if (n <= 0 || p > s.size())
-        return {};
-    return s.mid(p - 1, n);
-}
-
 QString semQuebras(QString s)
 {
     s.remove(u'\r');
@@ -62,6 +51,15 @@ bool campoNumerico(const QString& campo, double& valor)
 }
 
 } // namespace
+
+QString TBalanca::copiar(const QString& s, int p, int n)
+{
+    if (p < 1)
+        p = 1;
+    if (n <= 0 || p > s.size())
+        return {};
+    return s.mid(p - 1, n);
+}
 
 bool TBalanca::converterNumero(const QString& texto, double& valor)
 {

@@ -53,6 +53,11 @@ public:
     // Copies the weight layout of the terminal's scale (generic routine).
     void prepararRotinaGenerica(const TParametrizacaoPeriferico& parametro);
 
+    // Copy of n characters from the 1-based position p, as the scale layouts
+    // cut their fields: a position below 1 counts as 1 and a copy beyond the
+    // end is cut.
+    static QString copiar(const QString& s, int p, int n);
+
     // The parsing steps, public so the forms and tests can use them alone.
     double extrairPeso(const QString& s);
     QString lerCaracterEstabilidade(const QString& s) const;

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "DialogoPortaImpressora.h"
 #include "desossa_devices_export.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QToolButton;
 
 namespace desossa {
 
@@ -15,25 +13,18 @@ namespace desossa {
 // port of its labels. The return screen keeps it in PORTIMPRESSORA.INI
 // (ArquivosPortaImpressora::lerPortaImpressora / gravarPortaImpressora with
 // section F_PesagemDesossaRetorno); the dialog itself keeps no file.
-class DESOSSA_DEVICES_EXPORT TF_QuarteioImpressora : public QDialog
+class DESOSSA_DEVICES_EXPORT TF_QuarteioImpressora : public DialogoPortaImpressora
 {
     Q_OBJECT
 public:
     explicit TF_QuarteioImpressora(QWidget* parent = nullptr);
 
-    QString porta() const;
-    void definirPorta(const QString& porta);
-
     QFrame* pnlPortaImpressora = nullptr;
     QGroupBox* gbPortaImpressora = nullptr;
     QComboBox* cmbPortaImpressora = nullptr;
-    QToolButton* b_Sair = nullptr;
 
 protected:
-    void changeEvent(QEvent* e) override;
-
-private:
-    void traduzirTela();
+    void traduzirTela() override;
 };
 
 } // namespace desossa

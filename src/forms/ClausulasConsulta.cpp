@@ -126,6 +126,29 @@ QVariant data(const QString& texto)
 
 } // namespace
 
+QString simboloComparacao(Operador operador)
+{
+    switch (operador) {
+    case Operador::Igual:
+        return u"="_s;
+    case Operador::Menor:
+        return u"<"_s;
+    case Operador::MenorIgual:
+        return u"<="_s;
+    case Operador::Maior:
+        return u">"_s;
+    case Operador::MaiorIgual:
+        return u">="_s;
+    case Operador::Diferente:
+        return u"<>"_s;
+    case Operador::Iniciado:
+    case Operador::Finalizado:
+    case Operador::Contendo:
+        break;
+    }
+    return QString();
+}
+
 Condicao montarCondicao(const QString& campo, QMetaType tipo, Operador operador, Caixa caixa,
                         const QString& texto)
 {
@@ -163,27 +186,7 @@ Condicao montarCondicao(const QString& campo, QMetaType tipo, Operador operador,
     default:
         break;
     }
-    QString simbolo;
-    switch (operador) {
-    case Operador::Igual:
-        simbolo = u"="_s;
-        break;
-    case Operador::Menor:
-        simbolo = u"<"_s;
-        break;
-    case Operador::MenorIgual:
-        simbolo = u"<="_s;
-        break;
-    case Operador::Maior:
-        simbolo = u">"_s;
-        break;
-    case Operador::MaiorIgual:
-        simbolo = u">="_s;
-        break;
-    default:
-        simbolo = u"<>"_s;
-        break;
-    }
+    const QString simbolo = simboloComparacao(operador);
     switch (tipoDe(tipo)) {
     case Tipo::Numero:
         c.linha = u"WHERE "_s + coluna + u' ' + simbolo + u" CAST("_s + bind + u" AS numeric)"_s;

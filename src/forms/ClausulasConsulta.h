@@ -59,6 +59,10 @@ enum class Operador {
     MaiorIgual,
     Diferente
 };
+// The comparison sign of a comparing operator ("=", "<", "<=", ">", ">=",
+// "<>"); empty for the text operators (start, end, contain).
+DESOSSA_FORMS_EXPORT QString simboloComparacao(Operador operador);
+
 // Case options.
 enum class Caixa { Maiusculas, Minusculas, Identico };
 

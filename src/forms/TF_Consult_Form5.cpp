@@ -1,12 +1,9 @@
 #include "TF_Consult_Form5.h"
 
-#include "ClausulasConsulta.h"
-#include "EstiloGrade.h"
+#include "GradeOrdenavel.h"
 #include "TabelaEdicao.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
 #include <QToolBar>
@@ -35,25 +32,12 @@ void TF_Consult_Form5::ligarGrade(QTableView* grade, TabelaEdicao* tabela)
 {
     m_grade = grade;
     m_tabelaGrade = tabela;
-    grade->setModel(tabela);
-    aplicarEstiloGrade(grade);
-    grade->horizontalHeader()->setSectionsClickable(true);
-    connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TF_Consult_Form5::CliqueTitulo);
+    ligarGradeOrdenavel(grade, tabela, this, [this](int coluna) { CliqueTitulo(coluna); });
 }
 
 void TF_Consult_Form5::CliqueTitulo(int coluna)
 {
-    if (!m_tabelaGrade || coluna < 0 || coluna >= m_tabelaGrade->quantidadeCampos())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar
-    {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
-    ClausulasConsulta::ordenarGrade(m_tabelaGrade->linhasSql(),
-                                    m_tabelaGrade->campos().fieldName(coluna));
-    m_tabelaGrade->reabrir();
+    ordenarGradePeloTitulo(m_tabelaGrade, coluna);
 }
 
 void TF_Consult_Form5::traduzirTela()

@@ -1,17 +1,14 @@
 #include "TF_DetailGrid5.h"
 
 #include "BaseDados.h"
-#include "ClausulasConsulta.h"
+#include "GradeOrdenavel.h"
 #include "Consulta.h"
 #include "Erro.h"
-#include "EstiloGrade.h"
 #include "TabelaEdicao.h"
 #include "Transacao.h"
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -313,11 +310,7 @@ void TF_DetailGrid5::ligarGrade(QTableView* grade, TabelaEdicao* tabela)
 {
     m_grade = grade;
     m_tabelaGrade = tabela;
-    grade->setModel(tabela);
-    aplicarEstiloGrade(grade);
-    grade->horizontalHeader()->setSectionsClickable(true);
-    connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TF_DetailGrid5::CliqueTitulo);
+    ligarGradeOrdenavel(grade, tabela, this, [this](int coluna) { CliqueTitulo(coluna); });
     connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, tabela,
             [tabela](const QModelIndex& atual) {
                 if (atual.isValid())
@@ -327,16 +320,7 @@ void TF_DetailGrid5::ligarGrade(QTableView* grade, TabelaEdicao* tabela)
 
 void TF_DetailGrid5::CliqueTitulo(int coluna)
 {
-    if (!m_tabelaGrade || coluna < 0 || coluna >= m_tabelaGrade->quantidadeCampos())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar
-    {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
-    ClausulasConsulta::ordenarGrade(m_tabelaGrade->linhasSql(),
-                                    m_tabelaGrade->campos().fieldName(coluna));
-    m_tabelaGrade->reabrir();
+    ordenarGradePeloTitulo(m_tabelaGrade, coluna);
 }
 
 void TF_DetailGrid5::vincularCampo(QLineEdit* edit, const QString& campo)

@@ -1,9 +1,9 @@
 #include "TF_PesquisaGlobal.h"
 
+#include "CursorEspera.h"
 #include "ModeloPesquisa.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -90,11 +90,7 @@ QVariant TF_PesquisaGlobal::GetResults(int posicao) const
 
 void TF_PesquisaGlobal::B_LocalizarClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar
-    {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
+    CursorEspera espera;
     rodar();
 }
 
@@ -102,11 +98,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
 {
     if (!Query->aberto() || coluna < 0 || coluna >= Query->campos().count())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar
-    {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
+    CursorEspera espera;
     // select part, " where " condition, " order by "column" ASC|DESC.
     const QString anterior = m_sql;
     static const QRegularExpression reWhere(u"\\bwhere\\b"_s,

@@ -1,9 +1,9 @@
 #include "TF_PesquisaGlobal5.h"
 
+#include "CursorEspera.h"
 #include "ModeloPesquisa.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,14 +19,6 @@ using namespace Qt::StringLiterals;
 namespace desossa {
 
 using namespace ClausulasConsulta;
-
-namespace {
-struct CursorEspera
-{
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
-} // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : PesquisaBase(parent)
 {
@@ -102,23 +94,8 @@ void TF_PesquisaGlobal5::preencherOperadores()
         case Operador::Contendo:
             texto = tr("Contendo");
             break;
-        case Operador::Igual:
-            texto = u"="_s;
-            break;
-        case Operador::Menor:
-            texto = u"<"_s;
-            break;
-        case Operador::MenorIgual:
-            texto = u"<="_s;
-            break;
-        case Operador::Maior:
-            texto = u">"_s;
-            break;
-        case Operador::MaiorIgual:
-            texto = u">="_s;
-            break;
-        case Operador::Diferente:
-            texto = u"<>"_s;
+        default:
+            texto = simboloComparacao(o);
             break;
         }
         ComboBox2->addItem(texto, int(o));

@@ -1,6 +1,7 @@
 #include "TabelaEdicao.h"
 
 #include "BaseDados.h"
+#include "ClausulasConsulta.h"
 #include "Consulta.h"
 #include "Erro.h"
 
@@ -73,6 +74,14 @@ void TabelaEdicao::fechar()
     endResetModel();
     definirEstado(Estado::Navegando);
     emit registroAtual();
+}
+
+void TabelaEdicao::ordenarPelaColuna(int coluna)
+{
+    if (coluna < 0 || coluna >= quantidadeCampos())
+        return;
+    ClausulasConsulta::ordenarGrade(m_linhasSql, m_campos.fieldName(coluna));
+    reabrir();
 }
 
 void TabelaEdicao::reabrir()

@@ -49,6 +49,10 @@ public:
     void fechar();
     // Closes and opens again, keeping the current row position when possible.
     void reabrir();
+    // Title click of a grid: sorts by result column `coluna`
+    // (ClausulasConsulta::ordenarGrade) and opens again; a column outside the
+    // result does nothing.
+    void ordenarPelaColuna(int coluna);
 
     int linhaAtual() const { return m_atual; }
     void irPara(int linha);

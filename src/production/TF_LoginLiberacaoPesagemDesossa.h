@@ -1,11 +1,10 @@
 #pragma once
 
 #include "desossa_production_export.h"
-#include "TFilter5.h"
+#include "DialogoCredenciais.h"
 
 #include <QString>
 
-class QLabel;
 class QLineEdit;
 
 namespace desossa {
@@ -24,7 +23,7 @@ namespace desossa {
 // - UserCode: its USER_ID in ALL_USERS (the role's id).
 // exec() also gives Accepted only when the login was accepted. The password
 // is cleared from the field right after the check and kept nowhere.
-class DESOSSA_PRODUCTION_EXPORT TF_LoginLiberacaoPesagemDesossa : public TFilter5
+class DESOSSA_PRODUCTION_EXPORT TF_LoginLiberacaoPesagemDesossa : public DialogoCredenciais
 {
     Q_OBJECT
 public:
@@ -50,9 +49,6 @@ protected:
 private:
     void traduzirLogin();
 
-    QLabel* m_titulo = nullptr;
-    QLabel* m_rotuloUsuario = nullptr;
-    QLabel* m_rotuloSenha = nullptr;
     bool m_preenchido = false;
 };
 

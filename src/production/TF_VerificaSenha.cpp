@@ -1,47 +1,21 @@
 #include "TF_VerificaSenha.h"
 
 #include "Consulta.h"
-#include "Erro.h"
-#include "RotinasSessao.h"
-#include "VerificacaoCredenciais.h"
 
-#include <QAction>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStyle>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace desossa {
 
-TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
+TF_VerificaSenha::TF_VerificaSenha(QWidget* parent)
+    : DialogoCredenciais(u"Usuario"_s, u"Senha"_s, parent)
 {
     setObjectName(u"F_VerificaSenha"_s);
-    auto* imagem = new QLabel(this);
-    imagem->setObjectName(u"Image1"_s);
-    imagem->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    m_titulo = new QLabel(this);
-    m_titulo->setObjectName(u"Label1"_s);
-    QFont negrito = m_titulo->font();
-    negrito.setBold(true);
-    m_titulo->setFont(negrito);
-
-    Usuario = new QLineEdit(this);
-    Usuario->setObjectName(u"Usuario"_s);
-    Usuario->setMaxLength(128);
-    Senha = new QLineEdit(this);
-    Senha->setObjectName(u"Senha"_s);
-    Senha->setEchoMode(QLineEdit::Password);
-    Senha->setMaxLength(128);
-    m_rotuloUsuario = new QLabel(this);
-    m_rotuloSenha = new QLabel(this);
-    m_rotuloUsuario->setBuddy(Usuario);
-    m_rotuloSenha->setBuddy(Senha);
+    Usuario = campoUsuario();
+    Senha = campoSenha();
 
     // The user name is shown in upper case while typing and again on exit.
     connect(Usuario, &QLineEdit::textEdited, this, [this](const QString& texto) {
@@ -53,34 +27,19 @@ TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
         }
     });
     connect(Usuario, &QLineEdit::editingFinished, this, &TF_VerificaSenha::UsuarioExit);
-
-    auto* campos = new QFormLayout;
-    campos->addRow(m_rotuloUsuario, Usuario);
-    campos->addRow(m_rotuloSenha, Senha);
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(m_titulo);
-    direita->addLayout(campos);
-    auto* corpo = new QHBoxLayout;
-    corpo->addWidget(imagem, 0, Qt::AlignTop);
-    corpo->addLayout(direita, 1);
-    areaTela()->addLayout(corpo);
-    setTabOrder(Usuario, Senha);
-    resize(380, 170);
     traduzirVerifica();
 }
 
 void TF_VerificaSenha::traduzirTela()
 {
-    TFilter5::traduzirTela();
+    DialogoCredenciais::traduzirTela();
     traduzirVerifica();
 }
 
 void TF_VerificaSenha::traduzirVerifica()
 {
-    setWindowTitle(tr("Login"));
-    m_titulo->setText(tr("Digite o nome do usuário e a senha"));
-    m_rotuloUsuario->setText(tr("Usuário"));
-    m_rotuloSenha->setText(tr("Senha"));
+    mostrarTextos(tr("Login"), tr("Digite o nome do usuário e a senha"), tr("Usuário"),
+                  tr("Senha"));
 }
 
 void TF_VerificaSenha::UsuarioExit()
@@ -90,12 +49,8 @@ void TF_VerificaSenha::UsuarioExit()
 
 void TF_VerificaSenha::showEvent(QShowEvent* e)
 {
-    TFilter5::showEvent(e);
-    try {
-        Usuario->setText(UsuarioBanco().toUpper());
-    } catch (const Erro&) {
-        // Without the session's user the field simply stays as it is.
-    }
+    DialogoCredenciais::showEvent(e);
+    mostrarUsuarioDaSessao(true);
     Conectou = false;
     Senha->setFocus(Qt::OtherFocusReason);
 }
@@ -106,7 +61,7 @@ bool TF_VerificaSenha::teclaEnter(QWidget* foco)
         B_OKClick();
         return true;
     }
-    return TFilter5::teclaEnter(foco);
+    return DialogoCredenciais::teclaEnter(foco);
 }
 
 void TF_VerificaSenha::keyPressEvent(QKeyEvent* e)
@@ -119,7 +74,7 @@ void TF_VerificaSenha::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    TFilter5::keyPressEvent(e);
+    DialogoCredenciais::keyPressEvent(e);
 }
 
 void TF_VerificaSenha::B_OKClick()
@@ -132,11 +87,7 @@ void TF_VerificaSenha::B_OKClick()
         q.setSql(u"SELECT /*PRG #4760*/ * FROM DUAL"_s);
         q.abrir();
     }
-    QString senha = Senha->text();
-    Senha->clear();
-    Conectou = conferirCredenciais(Usuario->text(), senha);
-    senha.fill(u'\0');
-    senha.clear();
+    Conectou = conferirSenhaDigitada(Usuario->text());
     if (Conectou) {
         accept();
         return;
@@ -147,9 +98,8 @@ void TF_VerificaSenha::B_OKClick()
 
 void TF_VerificaSenha::B_CancelaClick()
 {
-    Senha->clear();
     Conectou = false;
-    TFilter5::B_CancelaClick();
+    DialogoCredenciais::B_CancelaClick();
 }
 
 } // namespace desossa

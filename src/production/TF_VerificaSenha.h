@@ -1,9 +1,8 @@
 #pragma once
 
 #include "desossa_production_export.h"
-#include "TFilter5.h"
+#include "DialogoCredenciais.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace desossa {
@@ -23,7 +22,7 @@ namespace desossa {
 //
 // The caller reads Conectou and Usuario->text() (upper case, as the
 // employee table keeps user names).
-class DESOSSA_PRODUCTION_EXPORT TF_VerificaSenha : public TFilter5
+class DESOSSA_PRODUCTION_EXPORT TF_VerificaSenha : public DialogoCredenciais
 {
     Q_OBJECT
 public:
@@ -48,10 +47,6 @@ protected:
 private:
     void traduzirVerifica();
     void UsuarioExit();
-
-    QLabel* m_titulo = nullptr;
-    QLabel* m_rotuloUsuario = nullptr;
-    QLabel* m_rotuloSenha = nullptr;
 };
 
 } // namespace desossa

@@ -5,6 +5,7 @@
 #include "TBalanca.h"
 #include "TParametrizacaoPeriferico.h"
 
+#include "BalancaGenerica.h"
 #include "ImpressaoQt.h"
 
 #include <cmath>
@@ -16,26 +17,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::balancaGenerica;
+using teste::quadroGenerico;
 
 namespace {
-
-// Layout of the simulator's generic frame: STX, E|M, "012.345", ETX.
-TBalanca balancaGenerica()
-{
-    TBalanca b;
-    b.PosicaoCaracterEstabilizacao = 2;
-    b.CaracterPesoEstavel = u"E"_s;
-    b.PosicaoInicioPeso = 3;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.UtilizaEstabilizacaoBalanca = 1;
-    return b;
-}
-
-QString generico(const char* peso, char estab = 'E')
-{
-    return u"\x02"_s + QChar::fromLatin1(estab) + QString::fromLatin1(peso) + u"\x03"_s;
-}
 
 struct Leitura
 {
@@ -84,16 +69,16 @@ TEST_P(CampoPeso, LeDaPrimeiraLeitura)
 
 INSTANTIATE_TEST_SUITE_P(
     Balanca, CampoPeso,
-    testing::Values(CasoCampo{"estavel", generico("012.345"), 12.345, true},
-                    CasoCampo{"instavel", generico("012.345", 'M'), 12.345, false},
-                    CasoCampo{"virgula", generico("012,345"), 12.345, true},
-                    CasoCampo{"virgulaEPonto", generico("1,23.45"), 12.345, true},
-                    CasoCampo{"semSeparador", generico("0012345"), 12.345, true},
-                    CasoCampo{"brancosNaFrente", generico("  12345"), 12.345, true},
-                    CasoCampo{"zero", generico("000.000"), 0.0, true},
+    testing::Values(CasoCampo{"estavel", quadroGenerico("012.345"), 12.345, true},
+                    CasoCampo{"instavel", quadroGenerico("012.345", 'M'), 12.345, false},
+                    CasoCampo{"virgula", quadroGenerico("012,345"), 12.345, true},
+                    CasoCampo{"virgulaEPonto", quadroGenerico("1,23.45"), 12.345, true},
+                    CasoCampo{"semSeparador", quadroGenerico("0012345"), 12.345, true},
+                    CasoCampo{"brancosNaFrente", quadroGenerico("  12345"), 12.345, true},
+                    CasoCampo{"zero", quadroGenerico("000.000"), 0.0, true},
                     // Carriage returns and line feeds do not count for the weight
                     // positions, but do for the stability character.
-                    CasoCampo{"quebrasNoFim", generico("012.345") + u"\r\n"_s, 12.345, true},
+                    CasoCampo{"quebrasNoFim", quadroGenerico("012.345") + u"\r\n"_s, 12.345, true},
                     CasoCampo{"quebraAntesDoCaractere", u"\x02\r"_s + u"E012.345\x03"_s, 12.345,
                               false}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -121,13 +106,13 @@ TEST(Balanca, LeiturasIguaisSeguidasFicamEstaveis)
     b.UtilizaEstabilizacaoBalanca = 0;
     b.QuantidadeVerificacoesPeso = 2;
     // Three equal readings in a row are stable; a different value starts over.
-    conferir(b, {{generico("010.000"), 10.0, false, true},
-                 {generico("010.000"), 10.0, false, true},
-                 {generico("010.000"), 10.0, true, true},
-                 {generico("010.000"), 10.0, true, true},
-                 {generico("010.500"), 10.5, false, true},
-                 {generico("010.500"), 10.5, false, true},
-                 {generico("010.500"), 10.5, true, true}});
+    conferir(b, {{quadroGenerico("010.000"), 10.0, false, true},
+                 {quadroGenerico("010.000"), 10.0, false, true},
+                 {quadroGenerico("010.000"), 10.0, true, true},
+                 {quadroGenerico("010.000"), 10.0, true, true},
+                 {quadroGenerico("010.500"), 10.5, false, true},
+                 {quadroGenerico("010.500"), 10.5, false, true},
+                 {quadroGenerico("010.500"), 10.5, true, true}});
 }
 
 TEST(Balanca, SemCaracterNemVerificacoesNuncaEstavelSalvoPrt1)
@@ -135,23 +120,23 @@ TEST(Balanca, SemCaracterNemVerificacoesNuncaEstavelSalvoPrt1)
     TBalanca b = balancaGenerica();
     b.UtilizaEstabilizacaoBalanca = 0;
     b.QuantidadeVerificacoesPeso = 0;
-    conferir(b, {{generico("010.000"), 10.0, false, true},
-                 {generico("010.000"), 10.0, false, true},
-                 {generico("010.000"), 10.0, false, true}});
+    conferir(b, {{quadroGenerico("010.000"), 10.0, false, true},
+                 {quadroGenerico("010.000"), 10.0, false, true},
+                 {quadroGenerico("010.000"), 10.0, false, true}});
 
     TBalanca prix = balancaGenerica();
     prix.UtilizaEstabilizacaoBalanca = 0;
     prix.QuantidadeVerificacoesPeso = 0;
     prix.UtilizaProtocoloPrt1 = true;
-    conferir(prix, {{generico("010.000", 'M'), 10.0, true, true},
-                    {generico("011.000", 'M'), 11.0, true, true}});
+    conferir(prix, {{quadroGenerico("010.000", 'M'), 10.0, true, true},
+                    {quadroGenerico("011.000", 'M'), 11.0, true, true}});
 }
 
 TEST(Balanca, CaracterDeEstabilidadeComPrt1SempreEstavel)
 {
     TBalanca b = balancaGenerica();
     b.UtilizaProtocoloPrt1 = true;
-    conferir(b, {{generico("005.000", 'M'), 5.0, true, true}});
+    conferir(b, {{quadroGenerico("005.000", 'M'), 5.0, true, true}});
 }
 
 // ---------------------------------------------------------------------------
@@ -172,7 +157,7 @@ TEST_P(QuadroRuim, MantemPesoEEstabilidadeAnteriores)
     const CasoRuim& c = GetParam();
     TBalanca b = balancaGenerica();
     b.TamanhoBuffer = c.tamanhoBuffer;
-    const QString bom = generico("012.345");
+    const QString bom = quadroGenerico("012.345");
     if (c.tamanhoBuffer > 0) {
         ASSERT_EQ(bom.size(), c.tamanhoBuffer);
     }
@@ -185,7 +170,7 @@ TEST_P(QuadroRuim, MantemPesoEEstabilidadeAnteriores)
     EXPECT_TRUE(b.PesoEstavel());
 
     // The bad frame did not disturb the next good one.
-    b.processarString(generico("008.500", 'M'));
+    b.processarString(quadroGenerico("008.500", 'M'));
     EXPECT_DOUBLE_EQ(b.Peso(), 8.5);
     EXPECT_FALSE(b.PesoEstavel());
 }
@@ -402,11 +387,7 @@ TEST(Balanca, MolduraNaoCresceSemFim)
 TEST(Balanca, PrepararRotinaGenericaCopiaOsParametros)
 {
     TParametrizacaoPeriferico p;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = u"E"_s;
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
+    teste::layoutGenerico(p); // then without stabilisation
     p.UtilizaEstabilizacaoBalanca = 0;
     p.QuantidadeVerificacaoPeso = 4;
     p.protocoloBalancaPrix = 1;

@@ -7,6 +7,7 @@
 #include "LeitorBalanca.h"
 #include "RotinasLeituraBalanca.h"
 
+#include "BalancaGenerica.h"
 #include "ImpressaoQt.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,20 @@
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::quadroGenerico;
 
 namespace {
 
-QString generico(const char* peso, char estab = 'E')
+// The weighing open; each confirmation is counted, records the weight and
+// waits for the next piece.
+void abrirPesagem(EstadoLeituraBalanca& e, int& confirmacoes)
 {
-    return u"\x02"_s + QChar::fromLatin1(estab) + QString::fromLatin1(peso) + u"\x03"_s;
+    e.Pesando = true;
+    e.Nova_Pesagem = true;
+    QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e, [&e, &confirmacoes] {
+        ++confirmacoes;
+        e.Nova_Pesagem = false;
+    });
 }
 
 // A station with the simulator's generic scale, the weighing open.
@@ -30,20 +39,9 @@ protected:
     {
         TParametrizacaoPeriferico& p = e.parametroPeriferico;
         p.TipoRotinaBalanca = u"G"_s;
-        p.PosicoesInicioEstab = 2;
-        p.CaracterEstab = u"E"_s;
-        p.PosicoesInicioPeso = 3;
-        p.TamanhoString = 7;
-        p.NumeroDecimais = 3;
-        p.UtilizaEstabilizacaoBalanca = 1;
+        teste::layoutGenerico(p);
         e.objBalanca.prepararRotinaGenerica(p);
-        e.Pesando = true;
-        e.Nova_Pesagem = true;
-        // The confirmation records the weight and waits for the next piece.
-        QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e, [this] {
-            ++confirmacoes;
-            e.Nova_Pesagem = false;
-        });
+        abrirPesagem(e, confirmacoes);
     }
 
     EstadoLeituraBalanca e;
@@ -57,13 +55,13 @@ TEST_F(Generica, PecaEstavelAtivaConfirmaEAutomaticaConfirma)
     e.taraBobina = 0.5;
     e.taraExibida = -0.5;
     e.pesagemAutomatica = true;
-    LeituraGenerica(e, generico("010.000", 'M'));
+    LeituraGenerica(e, quadroGenerico("010.000", 'M'));
     EXPECT_EQ(e.brutoExibido, u"10.000"_s);
     EXPECT_EQ(e.liquidoExibido, u"9.500"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::yellow));
     EXPECT_FALSE(e.confirmaHabilitado);
 
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 11.845);
     EXPECT_EQ(e.pesoDigitado, u"11.845"_s);
     EXPECT_EQ(e.liquidoExibido, u"11.845"_s);
@@ -72,14 +70,14 @@ TEST_F(Generica, PecaEstavelAtivaConfirmaEAutomaticaConfirma)
     EXPECT_EQ(confirmacoes, 1);
 
     // The same piece stays on the scale: no second confirmation.
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     EXPECT_EQ(confirmacoes, 1);
     EXPECT_FALSE(e.confirmaHabilitado);
 
     // It leaves (unstable below 1 kg net) and the next piece is taken.
-    LeituraGenerica(e, generico("001.200", 'M'));
+    LeituraGenerica(e, quadroGenerico("001.200", 'M'));
     EXPECT_TRUE(e.Nova_Pesagem);
-    LeituraGenerica(e, generico("008.000"));
+    LeituraGenerica(e, quadroGenerico("008.000"));
     EXPECT_EQ(confirmacoes, 2);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 7.5);
 }
@@ -88,7 +86,7 @@ TEST_F(Generica, PesoIgualAoUltimoGravadoNaoRearma)
 {
     e.pesoUltimaPesagem = 12.341; // 12.34 after rounding, like the reading
     e.v_validar_nova_pesagem = true;
-    LeituraGenerica(e, generico("012.338"));
+    LeituraGenerica(e, quadroGenerico("012.338"));
     EXPECT_FALSE(e.Nova_Pesagem);
     EXPECT_FALSE(e.v_validar_nova_pesagem);
     EXPECT_FALSE(e.confirmaHabilitado);
@@ -96,7 +94,7 @@ TEST_F(Generica, PesoIgualAoUltimoGravadoNaoRearma)
 
     // A different weight re-arms once validation is asked again.
     e.v_validar_nova_pesagem = true;
-    LeituraGenerica(e, generico("012.400"));
+    LeituraGenerica(e, quadroGenerico("012.400"));
     EXPECT_TRUE(e.Nova_Pesagem);
     EXPECT_TRUE(e.confirmaHabilitado);
 }
@@ -105,27 +103,27 @@ TEST_F(Generica, ConfirmaLivreComPesagemManualOuPrix)
 {
     e.Nova_Pesagem = false;
     e.pesagemManual = true;
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     EXPECT_TRUE(e.confirmaHabilitado);
-    LeituraGenerica(e, generico("012.345", 'M'));
+    LeituraGenerica(e, quadroGenerico("012.345", 'M'));
     EXPECT_TRUE(e.confirmaHabilitado);
 
     e.pesagemManual = false;
     e.parametroPeriferico.protocoloBalancaPrix = 1;
-    LeituraGenerica(e, generico("012.345", 'M'));
+    LeituraGenerica(e, quadroGenerico("012.345", 'M'));
     EXPECT_TRUE(e.confirmaHabilitado);
 }
 
 TEST_F(Generica, NegativoVermelhoEPesoZeroSoExibe)
 {
     e.taraExibida = -3;
-    LeituraGenerica(e, generico("002.000"));
+    LeituraGenerica(e, quadroGenerico("002.000"));
     EXPECT_EQ(e.liquidoExibido, u"-1.000"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::red));
     EXPECT_FALSE(e.confirmaHabilitado);
 
     e.Peso_Gravar = 99;
-    LeituraGenerica(e, generico("000.000"));
+    LeituraGenerica(e, quadroGenerico("000.000"));
     EXPECT_EQ(e.brutoExibido, u"0.000"_s);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 99); // only the displays
 }
@@ -135,7 +133,7 @@ TEST_F(Generica, InstavelAbaixoDoMinimoVermelho)
     e.PesoMinimoBalanca = 5;
     e.taraGancheira = 1;
     e.Nova_Pesagem = false;
-    LeituraGenerica(e, generico("004.000", 'M'));
+    LeituraGenerica(e, quadroGenerico("004.000", 'M'));
     EXPECT_EQ(e.corLiquido, QColor(Qt::red));
     EXPECT_EQ(e.liquidoExibido, u"3.000"_s);
     EXPECT_TRUE(e.Nova_Pesagem); // net 3 <= minimum 5: the piece left
@@ -148,10 +146,10 @@ TEST_F(Generica, PesagemFechadaSoRearmaPelaTaraSemRecipiente)
     e.PesoMinimoBalanca = 2;
     e.taraRecipiente = 100; // not counted with the weighing closed
     e.taraBobina = 1;
-    LeituraGenerica(e, generico("004.000"));
+    LeituraGenerica(e, quadroGenerico("004.000"));
     EXPECT_FALSE(e.Nova_Pesagem);
     EXPECT_TRUE(e.brutoExibido.isEmpty());
-    LeituraGenerica(e, generico("003.000"));
+    LeituraGenerica(e, quadroGenerico("003.000"));
     EXPECT_TRUE(e.Nova_Pesagem);
 }
 
@@ -161,7 +159,7 @@ TEST_F(Generica, LeitorDeTecladoMantemF12Manual)
     e.parametroPeriferico.TipoLeitor = u"L"_s;
     e.manualF12 = true;
     QSignalSpy f12(&e, &EstadoLeituraBalanca::manualF12Clicado);
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     EXPECT_TRUE(e.leitor_usb);
     EXPECT_TRUE(e.manualF12);
     EXPECT_EQ(f12.count(), 1);
@@ -173,7 +171,7 @@ TEST_F(Generica, ErroNaConfirmacaoViraMensagem)
     QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e,
                      [] { throw Erro(u"sem produto"_s); });
     QSignalSpy mensagens(&e, &EstadoLeituraBalanca::mensagem);
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     ASSERT_EQ(mensagens.count(), 1);
     EXPECT_EQ(mensagens.at(0).at(0).toString(),
               u"Erro na Rotina de Pesagem Genérica. Erro:sem produto"_s);
@@ -182,10 +180,10 @@ TEST_F(Generica, ErroNaConfirmacaoViraMensagem)
 
 TEST_F(Generica, QuadroRuimNaoMudaNada)
 {
-    LeituraGenerica(e, generico("012.345"));
+    LeituraGenerica(e, quadroGenerico("012.345"));
     const QString digitado = e.pesoDigitado;
     e.Nova_Pesagem = false;
-    for (const QString& q : {u""_s, generico("-12.345"), generico("01A.345"), u"\x02\x00\xff"_s}) {
+    for (const QString& q : {u""_s, quadroGenerico("-12.345"), quadroGenerico("01A.345"), u"\x02\x00\xff"_s}) {
         LeituraGenerica(e, q);
         EXPECT_EQ(e.brutoExibido, u"12.345"_s);
         EXPECT_FALSE(e.Nova_Pesagem);
@@ -199,7 +197,7 @@ TEST_F(Generica, QuadroRuimNaoMudaNada)
 TEST_F(Generica, PacoteSerialSoComPesagemAbertaEPrixConfirmaNaHora)
 {
     e.Pesando = false;
-    aoReceberPacoteSerial(e, generico("012.345"));
+    aoReceberPacoteSerial(e, quadroGenerico("012.345"));
     EXPECT_TRUE(e.brutoExibido.isEmpty());
     EXPECT_EQ(confirmacoes, 0);
 
@@ -207,7 +205,7 @@ TEST_F(Generica, PacoteSerialSoComPesagemAbertaEPrixConfirmaNaHora)
     e.parametroPeriferico.protocoloBalancaPrix = 1;
     e.objBalanca.prepararRotinaGenerica(e.parametroPeriferico);
     e.Nova_Pesagem = false; // even without a new piece: every Prix frame is confirmed
-    aoReceberPacoteSerial(e, generico("012.345", 'M'));
+    aoReceberPacoteSerial(e, quadroGenerico("012.345", 'M'));
     EXPECT_EQ(e.brutoExibido, u"12.345"_s);
     EXPECT_EQ(confirmacoes, 1);
 }
@@ -217,7 +215,7 @@ TEST_F(Generica, DadosTcpRodamComPesagemFechadaSemConfirmarPrix)
     e.Pesando = false;
     e.Nova_Pesagem = false;
     e.parametroPeriferico.protocoloBalancaPrix = 1;
-    aoReceberDadosTcp(e, generico("000.000"));
+    aoReceberDadosTcp(e, quadroGenerico("000.000"));
     EXPECT_TRUE(e.Nova_Pesagem);
     EXPECT_EQ(confirmacoes, 0);
 }
@@ -258,13 +256,8 @@ protected:
     {
         e.parametroPeriferico.TipoRotinaBalanca = u"F"_s;
         e.Q_Parametro_Balanca = GetParam().painel;
-        e.Pesando = true;
-        e.Nova_Pesagem = true;
         e.pesagemAutomatica = true;
-        QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e, [this] {
-            ++confirmacoes;
-            e.Nova_Pesagem = false;
-        });
+        abrirPesagem(e, confirmacoes);
     }
     EstadoLeituraBalanca e;
     int confirmacoes = 0;

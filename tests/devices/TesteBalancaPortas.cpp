@@ -6,99 +6,33 @@
 #include "LeitorBalanca.h"
 #include "RotinasLeituraBalanca.h"
 
+#include "BalancaGenerica.h"
 #include "ImpressaoQt.h"
+#include "PseudoTerminal.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 using namespace desossa;
 
-namespace {
-
-// The master side of a pseudo-terminal, its slave reachable through a link.
-class Pty
-{
-public:
-    explicit Pty(const QString& link)
-    {
-        m_mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_mestre < 0 || ::grantpt(m_mestre) != 0 || ::unlockpt(m_mestre) != 0)
-            return;
-        const char* escravo = ::ptsname(m_mestre);
-        termios modo{};
-        ::tcgetattr(m_mestre, &modo);
-        ::cfmakeraw(&modo);
-        ::tcsetattr(m_mestre, TCSANOW, &modo);
-        ::unlink(QFile::encodeName(link).constData());
-        m_ok = ::symlink(escravo, QFile::encodeName(link).constData()) == 0;
-    }
-    ~Pty() { fechar(); }
-    bool ok() const { return m_ok; }
-    bool escrever(const QByteArray& dados)
-    {
-        return ::write(m_mestre, dados.constData(), size_t(dados.size())) == dados.size();
-    }
-    QByteArray ler()
-    {
-        char buf[64];
-        ::fcntl(m_mestre, F_SETFL, ::fcntl(m_mestre, F_GETFL) | O_NONBLOCK);
-        const ssize_t n = ::read(m_mestre, buf, sizeof buf);
-        return n > 0 ? QByteArray(buf, n) : QByteArray();
-    }
-    void fechar()
-    {
-        if (m_mestre >= 0)
-            ::close(m_mestre);
-        m_mestre = -1;
-    }
-
-private:
-    int m_mestre = -1;
-    bool m_ok = false;
-};
-
-TParametrizacaoPeriferico balancaGenerica(const QString& comunicacao)
-{
-    TParametrizacaoPeriferico p;
-    p.Parametrizado = true;
-    p.TipoRotinaBalanca = u"G"_s;
-    p.balancaComunicacao = comunicacao;
-    p.CaracterInicio = 2;
-    p.CaracterFim = 3;
-    p.PosicoesInicioEstab = 2;
-    p.CaracterEstab = u"E"_s;
-    p.PosicoesInicioPeso = 3;
-    p.TamanhoString = 7;
-    p.NumeroDecimais = 3;
-    p.UtilizaEstabilizacaoBalanca = 1;
-    p.BitsSegundos = 9600;
-    p.BitsDados = 8;
-    p.BitsParada = 1;
-    return p;
-}
-
-} // namespace
+using teste::parametrosBalancaGenerica;
+using teste::PseudoTerminal;
 
 TEST(BalancaPty, QuadrosChegamPelaSerialEAPortaVoltaDepoisDeDesligada)
 {
     QTemporaryDir pasta;
     const QString link = pasta.filePath(u"balanca"_s);
-    auto pty = std::make_unique<Pty>(link);
-    ASSERT_TRUE(pty->ok());
+    auto pty = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(pty->ligar(link));
 
     EstadoLeituraBalanca e;
     e.adicionarPorta(true);
-    TParametrizacaoPeriferico p = balancaGenerica(u"S"_s);
+    TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
     e.FListaDeBalanca.at(0)->setIntervaloReconexao(50);
     escolherBalanca(e, p, 0, true);
@@ -131,8 +65,8 @@ TEST(BalancaPty, QuadrosChegamPelaSerialEAPortaVoltaDepoisDeDesligada)
     QTest::qWait(150); // a few failed attempts on the dead link
     EXPECT_EQ(voltou.count(), 0);
 
-    pty = std::make_unique<Pty>(link);
-    ASSERT_TRUE(pty->ok());
+    pty = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(pty->ligar(link));
     ASSERT_TRUE(QTest::qWaitFor([&] { return voltou.count() == 1; }, 5000));
     e.Nova_Pesagem = true;
     ASSERT_TRUE(pty->escrever("\x02"
@@ -145,11 +79,11 @@ TEST(BalancaPty, ComandoDeLeituraPrixEPortaInexistente)
 {
     QTemporaryDir pasta;
     const QString link = pasta.filePath(u"prix"_s);
-    Pty pty(link);
-    ASSERT_TRUE(pty.ok());
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ligar(link));
     EstadoLeituraBalanca e;
     e.adicionarPorta(true);
-    TParametrizacaoPeriferico p = balancaGenerica(u"S"_s);
+    TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
     p.ComandoLeituraPrix = 5;
     p.protocoloBalancaPrix = 1;
@@ -157,14 +91,14 @@ TEST(BalancaPty, ComandoDeLeituraPrixEPortaInexistente)
     EXPECT_FALSE(enviarComandoLeituraPrix(e)); // port still closed
     conectarBalanca(e, p, true, 0);
     ASSERT_TRUE(enviarComandoLeituraPrix(e));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pty.ler() == QByteArray("\x05"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pty.lerDisponivel() == QByteArray("\x05"); }, 2000));
 
     // Sent on the port's timer as well.
     e.ComPortBalanca->setComandoPrixPeriodico(5, 20);
     QByteArray recebido;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            recebido += pty.ler();
+            recebido += pty.lerDisponivel();
             return recebido.size() >= 3;
         },
         2000));
@@ -195,7 +129,7 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
     e.ssClientBalanca->setIntervaloReconexao(50);
     e.ssClientBalanca->setTempoAguardarConexao(300);
     QSignalSpy avisos(&e, &EstadoLeituraBalanca::aviso);
-    TParametrizacaoPeriferico p = balancaGenerica(u"I"_s);
+    TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"I"_s);
     p.balancaIP = u"127.0.0.1"_s;
     p.balancaIpPorta = int16_t(porta);
     escolherBalanca(e, p, 0, true);
@@ -241,6 +175,6 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
 
     // Switching to a serial scale closes the client.
     e.adicionarPorta(true);
-    conectarBalanca(e, balancaGenerica(u"S"_s), false, 0);
+    conectarBalanca(e, parametrosBalancaGenerica(u"S"_s), false, 0);
     EXPECT_FALSE(e.ssClientBalanca->aberto());
 }

@@ -1,10 +1,12 @@
 // Printer channels without a print system: files, devices (/dev/full, a
 // pseudo-terminal), network printers on loopback TCP, the text printer into a
 // PDF file, and the port name mapping.
+#include "ArquivosTeste.h"
 #include "CanalImpressora.h"
 #include "CanalImpressoraTexto.h"
 #include "Erro.h"
 #include "ImpressaoQt.h"
+#include "PseudoTerminal.h"
 #include "RotinasImpressora.h"
 
 #include <future>
@@ -18,28 +20,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::conteudo;
+using teste::gravar;
+using teste::PseudoTerminal;
 
 namespace {
-
-QByteArray conteudo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 struct Mensagem
 {
@@ -59,53 +46,6 @@ template <typename F> auto emOutraThread(F acao, int limiteMs = 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return futuro.get();
 }
-
-// A pseudo-terminal in raw mode: the slave is the "serial device" given as
-// port, the test reads what arrives on the master.
-class Pty
-{
-public:
-    Pty()
-    {
-        m_mestre = posix_openpt(O_RDWR | O_NOCTTY);
-        grantpt(m_mestre);
-        unlockpt(m_mestre);
-        m_escravo = QString::fromLocal8Bit(ptsname(m_mestre));
-        // Keep the slave open and raw so that line ends pass unchanged.
-        m_fdEscravo = ::open(ptsname(m_mestre), O_RDWR | O_NOCTTY);
-        termios t{};
-        tcgetattr(m_fdEscravo, &t);
-        cfmakeraw(&t);
-        tcsetattr(m_fdEscravo, TCSANOW, &t);
-    }
-    ~Pty()
-    {
-        ::close(m_fdEscravo);
-        ::close(m_mestre);
-    }
-    const QString& escravo() const { return m_escravo; }
-    QByteArray ler(qsizetype esperado)
-    {
-        QByteArray lido;
-        QElapsedTimer t;
-        t.start();
-        while (lido.size() < esperado && t.elapsed() < 5000) {
-            pollfd p{m_mestre, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0) {
-                char b[4096];
-                const ssize_t n = ::read(m_mestre, b, sizeof b);
-                if (n > 0)
-                    lido.append(b, n);
-            }
-        }
-        return lido;
-    }
-
-private:
-    int m_mestre = -1;
-    int m_fdEscravo = -1;
-    QString m_escravo;
-};
 
 class CanaisImpressao : public ::testing::Test
 {
@@ -290,14 +230,17 @@ TEST_F(CanaisImpressao, FalhasDoArquivoNaPorta)
 
 TEST_F(CanaisImpressao, PortaSerialNumPseudoTerminal)
 {
-    Pty pty;
+    // The slave is the "serial device" given as port, kept open and raw so
+    // that line ends pass unchanged; the test reads what arrives on the master.
+    PseudoTerminal pty;
+    pty.manterEscravoAberto();
     mapear("COM2=" + pty.escravo().toUtf8() + "\n");
     const QString etiqueta = caminho(u"etiqueta.txt"_s);
     gravar(etiqueta, "^XA\n^FDPTY^FS\n^XZ");
     EXPECT_FALSE(ImprimirArquivoPorta(etiqueta, u"COM2"_s, coletor()));
-    EXPECT_EQ(pty.ler(17), QByteArray("^XA^FDPTY^FS^XZ\r\n"));
+    EXPECT_EQ(pty.lerAte(17), QByteArray("^XA^FDPTY^FS^XZ\r\n"));
     EnviarTextoImpressora(u"^XA^XZ"_s, pty.escravo());
-    EXPECT_EQ(pty.ler(8), QByteArray("^XA^XZ\r\n"));
+    EXPECT_EQ(pty.lerAte(8), QByteArray("^XA^XZ\r\n"));
     EXPECT_TRUE(m_mensagens.empty());
 }
 

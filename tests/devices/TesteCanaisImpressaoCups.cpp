@@ -1,6 +1,7 @@
 // Printer channels through a real CUPS scheduler: raw jobs, spool jobs and
 // the text printer on the queues of tests/ambiente/cups.sh, whose device is
 // a loopback listener that keeps every job it receives in a file.
+#include "ArquivosTeste.h"
 #include "CanalImpressora.h"
 #include "Erro.h"
 #include "ImpressaoQt.h"
@@ -19,21 +20,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::conteudo;
+using teste::gravar;
 
 namespace {
-
-QByteArray conteudo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 void comando(const QString& programa, const QStringList& argumentos)
 {

@@ -3,10 +3,12 @@
 // reader port on a pseudo-terminal.
 #include "AvisoDispositivo.h"
 #include "DialogoPortaSerial.h"
+#include "Espera.h"
 #include "ImpressaoQt.h"
 #include "Janelas.h"
 #include "LeitorCodigoBarras.h"
 #include "MapaPortas.h"
+#include "PseudoTerminal.h"
 #include "RotinasPeriferico.h"
 
 #include <QComboBox>
@@ -25,6 +27,7 @@
 
 using namespace desossa;
 using namespace Qt::StringLiterals;
+using teste::esperar;
 
 namespace {
 
@@ -184,18 +187,6 @@ TEST(ManipuladorLeitor, ExcecaoNaProcessamentoReconectaEPropaga)
 
 // --- With a reader port -------------------------------------------------------
 
-bool esperar(const std::function<bool()>& condicao, int ms = 3000)
-{
-    QDeadlineTimer prazo(ms);
-    while (!condicao()) {
-        if (prazo.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 class LeitorComPorta : public ::testing::Test
 {
 protected:
@@ -204,17 +195,14 @@ protected:
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
         m_anterior = definirReceptorAvisos([this](const QString&, const QString& t) { m_avisos << t; });
-        m_mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(m_mestre, 0);
-        ::grantpt(m_mestre);
-        ::unlockpt(m_mestre);
+        ASSERT_TRUE(m_pty.ok());
         QFile f(MapaPortas::arquivo());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("COM2=" + QByteArray(::ptsname(m_mestre)) + "\n");
+        f.write("COM2=" + m_pty.escravo().toLocal8Bit() + "\n");
     }
     void TearDown() override
     {
-        ::close(m_mestre);
+        m_pty.fechar();
         definirReceptorAvisos(m_anterior);
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
@@ -230,7 +218,7 @@ protected:
         r.BitsParadaLeitor = 1;
         return r;
     }
-    void escrever(const QByteArray& b) { ASSERT_EQ(::write(m_mestre, b.constData(), b.size()), b.size()); }
+    void escrever(const QByteArray& b) { ASSERT_TRUE(m_pty.escrever(b)); }
     QString arquivoPortIni() const { return PastaTemporaria() + u"PORT.INI"_s; }
     QByteArray conteudoPortIni() const
     {
@@ -241,7 +229,7 @@ protected:
     QTemporaryDir m_pasta;
     QStringList m_avisos;
     ReceptorAvisos m_anterior;
-    int m_mestre = -1;
+    teste::PseudoTerminal m_pty;
 };
 
 TEST_F(LeitorComPorta, CodigosDaPortaPassamPeloManipuladorEChegadasDuranteOProcessamentoSaoDescartadas)

@@ -4,10 +4,12 @@
 // simulator program, the TCP scale connection.
 #include "AvisoDispositivo.h"
 #include "CodigoEtiqueta.h"
+#include "Espera.h"
 #include "ImpressaoQt.h"
 #include "LeitorCodigoBarras.h"
 #include "MapaPortas.h"
 #include "PacoteSerial.h"
+#include "PseudoTerminal.h"
 #include "RotinasPeriferico.h"
 
 #include <QCoreApplication>
@@ -27,45 +29,10 @@
 
 using namespace desossa;
 using namespace Qt::StringLiterals;
+using teste::esperar;
+using teste::PseudoTerminal;
 
 namespace {
-
-bool esperar(const std::function<bool()>& condicao, int ms = 3000)
-{
-    QDeadlineTimer prazo(ms);
-    while (!condicao()) {
-        if (prazo.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// The device side of a serial line: a pseudo-terminal whose slave is the port.
-class Pty
-{
-public:
-    Pty()
-    {
-        m_mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_mestre >= 0 && ::grantpt(m_mestre) == 0 && ::unlockpt(m_mestre) == 0)
-            m_escravo = QString::fromLocal8Bit(::ptsname(m_mestre));
-    }
-    ~Pty() { fechar(); }
-    const QString& escravo() const { return m_escravo; }
-    void escrever(const QByteArray& b) { ASSERT_EQ(::write(m_mestre, b.constData(), b.size()), b.size()); }
-    void fechar()
-    {
-        if (m_mestre >= 0)
-            ::close(m_mestre);
-        m_mestre = -1;
-    }
-
-private:
-    int m_mestre = -1;
-    QString m_escravo;
-};
 
 // Workstation folder of its own with a port mapping; warnings collected.
 class TestePortas : public ::testing::Test
@@ -135,7 +102,7 @@ TEST_F(TestePortas, MapaDePortasPadraoESobreposicao)
 
 TEST_F(TestePortas, LeitorRecebeCodigosEnquadradosENormalizados)
 {
-    Pty pty;
+    PseudoTerminal pty;
     mapear(u"COM2="_s + pty.escravo() + u'\n');
     QSerialPort porta;
     PacoteSerial pacote;
@@ -144,8 +111,8 @@ TEST_F(TestePortas, LeitorRecebeCodigosEnquadradosENormalizados)
     ASSERT_TRUE(ConfigurarPortaLeitor(&porta, pacote, leitorSerial(u"COM2"_s, u"\x02"_s, u"\x03"_s)));
     EXPECT_TRUE(m_avisos.isEmpty());
     EXPECT_EQ(nomePorta(porta), u"COM2"_s);
-    pty.escrever("ruido\x02 \r\n123456\r\n \x03\x02" "R0000000012345A2");
-    pty.escrever("\x03");
+    EXPECT_TRUE(pty.escrever("ruido\x02 \r\n123456\r\n \x03\x02" "R0000000012345A2"));
+    EXPECT_TRUE(pty.escrever("\x03"));
     ASSERT_TRUE(esperar([&] { return recebidos.size() == 2; })) << recebidos.join(u'|').toStdString();
     EXPECT_EQ(recebidos, (QStringList{u"123456"_s, u"R0000000012345A2"_s}));
     FecharPorta(&porta);
@@ -166,7 +133,7 @@ TEST_F(TestePortas, PortaInexistenteAvisaENaoAbre)
 
 TEST_F(TestePortas, PortaPresaPorOutroProgramaContaComoIndisponivel)
 {
-    Pty pty;
+    PseudoTerminal pty;
     mapear(u"COM2="_s + pty.escravo() + u'\n');
     QSerialPort outro;
     outro.setPortName(pty.escravo());
@@ -186,7 +153,7 @@ TEST_F(TestePortas, DispositivoRetiradoComPortaAbertaAvisaEVoltaQuandoReposto)
 {
     const QString caminho = link(u"leitor"_s);
     mapear(u"COM2="_s + caminho + u'\n');
-    auto pty = std::make_unique<Pty>();
+    auto pty = std::make_unique<PseudoTerminal>();
     ASSERT_TRUE(QFile::link(pty->escravo(), caminho));
 
     QSerialPort porta;
@@ -207,12 +174,12 @@ TEST_F(TestePortas, DispositivoRetiradoComPortaAbertaAvisaEVoltaQuandoReposto)
     EXPECT_FALSE(ConfigurarPortaLeitor(&porta, pacote, parametros)); // still away
     EXPECT_EQ(m_avisos, QStringList{avisoPorta(u"COM2"_s)});
 
-    pty = std::make_unique<Pty>(); // plugged in again
+    pty = std::make_unique<PseudoTerminal>(); // plugged in again
     QFile::remove(caminho);
     ASSERT_TRUE(QFile::link(pty->escravo(), caminho));
     m_avisos.clear();
     ASSERT_TRUE(ConfigurarPortaLeitor(&porta, pacote, parametros));
-    pty->escrever("0000123\r\n");
+    EXPECT_TRUE(pty->escrever("0000123\r\n"));
     ASSERT_TRUE(esperar([&] { return !recebidos.isEmpty(); }));
     EXPECT_EQ(recebidos, QStringList{u"0000123"_s});
     EXPECT_TRUE(m_avisos.isEmpty());
@@ -220,7 +187,7 @@ TEST_F(TestePortas, DispositivoRetiradoComPortaAbertaAvisaEVoltaQuandoReposto)
 
 TEST_F(TestePortas, ConfiguracoesDoLeitorEDaBalanca)
 {
-    Pty pty;
+    PseudoTerminal pty;
     mapear(u"COM2="_s + pty.escravo() + u"\nCOM1="_s + pty.escravo() + u'\n');
     QSerialPort porta;
     PacoteSerial pacote;
@@ -283,7 +250,7 @@ TEST_F(TestePortas, ConfiguracoesDoLeitorEDaBalanca)
 
 TEST_F(TestePortas, PortIniGuardaEDevolveAsConfiguracoes)
 {
-    Pty pty;
+    PseudoTerminal pty;
     mapear(u"COM2="_s + pty.escravo() + u'\n');
     QSerialPort porta;
     porta.setObjectName(u"ComPortLeitor"_s);
@@ -359,7 +326,7 @@ TEST_F(TestePortas, DispositivoDesconhecido)
 
 TEST_F(TestePortas, LerPortaDevolveOQueChegaOuVazio)
 {
-    Pty pty;
+    PseudoTerminal pty;
     mapear(u"COM3="_s + pty.escravo() + u"\nCOM4="_s + link(u"nada"_s) + u'\n');
     QSerialPort porta;
     PacoteSerial pacote; // a framer bound to the port does not take the probe's bytes
@@ -372,7 +339,7 @@ TEST_F(TestePortas, LerPortaDevolveOQueChegaOuVazio)
     std::atomic<bool> parar{false};
     std::thread balanca([&] {
         while (!parar) {
-            pty.escrever("\x02" "E025340\x03");
+            EXPECT_TRUE(pty.escrever("\x02" "E025340\x03"));
             QThread::msleep(5);
         }
     });

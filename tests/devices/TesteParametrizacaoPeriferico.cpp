@@ -3,6 +3,7 @@
 #include "AvisoDispositivo.h"
 #include "BancoTeste.h"
 #include "MapaPortas.h"
+#include "PseudoTerminal.h"
 #include "RotinasPeriferico.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ TEST_F(Parametrizacao, TerminalDeDemonstracao)
     EXPECT_EQ(r.CaracterInicio, 2);
     EXPECT_EQ(r.CaracterFim, 3);
     EXPECT_EQ(r.CaracterEstab, u"E"_s);
-    EXPECT_EQ(r.TamanhoString, 6);
+    EXPECT_EQ(r.TamanhoString, 7); // the simulator's generic frame "E012.345"
     EXPECT_EQ(r.TipoLeitor, u"L"_s);
     EXPECT_EQ(r.PortaComunicacaoLeitor, u"COM2"_s);
     EXPECT_EQ(r.StringFimLeitor, u"\r"_s);
@@ -216,14 +217,10 @@ protected:
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
         m_anterior = definirReceptorAvisos([this](const QString&, const QString& t) { m_avisos << t; });
-        m_mestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        ASSERT_GE(m_mestre, 0);
-        ::grantpt(m_mestre);
-        ::unlockpt(m_mestre);
-        m_escravo = QString::fromLocal8Bit(::ptsname(m_mestre));
+        ASSERT_TRUE(m_pty.ok());
         m_balanca = std::thread([this] {
             while (!m_parar) {
-                [[maybe_unused]] auto n = ::write(m_mestre, "\x02" "E025340\x03", 9);
+                [[maybe_unused]] bool escrito = m_pty.escrever("\x02" "E025340\x03");
                 QThread::msleep(5);
             }
         });
@@ -232,7 +229,7 @@ protected:
     {
         m_parar = true;
         m_balanca.join();
-        ::close(m_mestre);
+        m_pty.fechar();
         definirReceptorAvisos(m_anterior);
         qunsetenv("DESOSSA_PASTA_ESTACAO");
         Parametrizacao::TearDown();
@@ -245,8 +242,23 @@ protected:
         for (int n = 1; n <= 20; ++n)
             f.write(u"COM%1=%2\n"_s
                         .arg(n)
-                        .arg(n == comBalanca ? m_escravo : m_pasta.path() + u"/nada"_s)
+                        .arg(n == comBalanca ? m_pty.escravo() : m_pasta.path() + u"/nada"_s)
                         .toUtf8());
+    }
+    // The scale (configured on COM3) found on COMn: no warning, the port
+    // open, the parameter row holding `gravada`.
+    void encontrarBalanca(int comBalanca, const QString& gravada, const QString& aberta)
+    {
+        criarTerminal();
+        mapear(comBalanca);
+        const auto r = CarregarParametrizacaoPeriferico(1, u"TESTE_PARAM"_s, 901);
+        QSerialPort porta;
+        definirNomePorta(porta, r.PortaComunicacao);
+        DetectarPortaSerial(r, porta);
+        EXPECT_TRUE(m_avisos.isEmpty());
+        EXPECT_EQ(portaGravada(), gravada);
+        EXPECT_EQ(nomePorta(porta), aberta);
+        EXPECT_TRUE(porta.isOpen());
     }
     QString portaGravada()
     {
@@ -257,38 +269,19 @@ protected:
     QTemporaryDir m_pasta;
     QStringList m_avisos;
     ReceptorAvisos m_anterior;
-    int m_mestre = -1;
-    QString m_escravo;
+    teste::PseudoTerminal m_pty{O_NONBLOCK};
     std::atomic<bool> m_parar{false};
     std::thread m_balanca;
 };
 
 TEST_F(Descoberta, NaPortaConfiguradaNadaEGravado)
 {
-    criarTerminal();
-    mapear(3);
-    const auto r = CarregarParametrizacaoPeriferico(1, u"TESTE_PARAM"_s, 901);
-    QSerialPort porta;
-    definirNomePorta(porta, r.PortaComunicacao);
-    DetectarPortaSerial(r, porta);
-    EXPECT_TRUE(m_avisos.isEmpty());
-    EXPECT_EQ(portaGravada(), u"com3"_s);
-    EXPECT_EQ(nomePorta(porta), u"COM3"_s);
-    EXPECT_TRUE(porta.isOpen());
+    encontrarBalanca(3, u"com3"_s, u"COM3"_s);
 }
 
 TEST_F(Descoberta, EmOutraPortaAPortaEGravada)
 {
-    criarTerminal();
-    mapear(11);
-    const auto r = CarregarParametrizacaoPeriferico(1, u"TESTE_PARAM"_s, 901);
-    QSerialPort porta;
-    definirNomePorta(porta, r.PortaComunicacao);
-    DetectarPortaSerial(r, porta);
-    EXPECT_TRUE(m_avisos.isEmpty());
-    EXPECT_EQ(portaGravada(), u"COM11"_s);
-    EXPECT_EQ(nomePorta(porta), u"COM11"_s);
-    EXPECT_TRUE(porta.isOpen());
+    encontrarBalanca(11, u"COM11"_s, u"COM11"_s);
 }
 
 TEST_F(Descoberta, SemBalancaAvisaEDesligadaNaoProcura)

@@ -1,6 +1,7 @@
 // Printer port dialogs and the workstation files that remember the port.
 #include "ArquivoIniEstacao.h"
 #include "ArquivosPortaImpressora.h"
+#include "ArquivosTeste.h"
 #include "ImpressaoQt.h"
 #include "Janelas.h"
 #include "TF_PesagemQuarteioImpressora.h"
@@ -19,21 +20,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using teste::conteudo;
+using teste::gravar;
 
 namespace {
-
-QByteArray conteudo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravar(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QStringList itens(const QComboBox* c)
 {
