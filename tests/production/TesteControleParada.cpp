@@ -418,7 +418,7 @@ TEST_F(ControleParada, ParadaManualComOrdemEscolhidaEMotivo)
 
 // Disabled: hangs waiting for a modal window since the panel, forms clean-up and stop
 // control were merged (a message box is left unanswered); to be investigated.
-TEST_F(ControleParada, DISABLED_FecharSemCategoriaOuMotivoERecusado)
+TEST_F(ControleParada, FecharSemCategoriaOuMotivoERecusado)
 {
     TF_ControleParadaProducao janela;
     janela.gerenciarParada(TPrograma::EntradaProducao, 1);
