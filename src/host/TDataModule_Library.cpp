@@ -175,9 +175,8 @@ void TDataModule_Library::Database1AfterConnect()
     // 1. The application role. Its password is a deployment setting (a file
     // only its owner reads, named by DESOSSA_ROLE_PASSWORD_FILE); it is bound,
     // checked by the server and never logged or shown.
-    ConfiguracaoConexao arquivo;
-    arquivo.arquivoSenha = qEnvironmentVariable("DESOSSA_ROLE_PASSWORD_FILE");
-    const QString senhaPapel = arquivo.lerSenha();
+    const QString senhaPapel =
+        ConfiguracaoConexao::lerArquivoSenha(qEnvironmentVariable("DESOSSA_ROLE_PASSWORD_FILE"));
     {
         Consulta q(m_database1);
         q.setSql(u"SELECT korva.conferir_senha_papel('KORVA_USER', :senha) FROM DUAL"_s);

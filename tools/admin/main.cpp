@@ -68,9 +68,8 @@ int main(int argc, char** argv)
             for (const QString& n : Migrador(db).pendentes(demo))
                 imprimir(n);
         } else if (comando == u"senha-papel"_s) {
-            ConfiguracaoConexao arquivo;
-            arquivo.arquivoSenha = qEnvironmentVariable("DESOSSA_ROLE_PASSWORD_FILE");
-            const QString senha = arquivo.lerSenha();
+            const QString senha =
+                ConfiguracaoConexao::lerArquivoSenha(qEnvironmentVariable("DESOSSA_ROLE_PASSWORD_FILE"));
             if (senha.isEmpty())
                 throw Erro(u"Informe o arquivo da senha do papel em DESOSSA_ROLE_PASSWORD_FILE."_s);
             Consulta q(db);
@@ -79,9 +78,8 @@ int main(int argc, char** argv)
             q.abrir();
             imprimir(u"senha do papel KORVA_USER definida"_s);
         } else if (comando == u"senha-usuario"_s) {
-            ConfiguracaoConexao arquivo;
-            arquivo.arquivoSenha = qEnvironmentVariable("DESOSSA_USER_PASSWORD_FILE");
-            const QString senha = arquivo.lerSenha();
+            const QString senha =
+                ConfiguracaoConexao::lerArquivoSenha(qEnvironmentVariable("DESOSSA_USER_PASSWORD_FILE"));
             const QString usuario = p.value(u"papel"_s);
             if (senha.isEmpty() || usuario.isEmpty())
                 throw Erro(u"Informe --papel e o arquivo da senha em DESOSSA_USER_PASSWORD_FILE."_s);

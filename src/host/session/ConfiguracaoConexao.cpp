@@ -47,7 +47,7 @@ QString ConfiguracaoConexao::descricao() const
     return u"%1:%2/%3"_s.arg(servidor.isEmpty() ? u"localhost"_s : servidor).arg(porta).arg(nomeBanco);
 }
 
-QString ConfiguracaoConexao::lerSenha() const
+QString ConfiguracaoConexao::lerArquivoSenha(const QString& arquivoSenha)
 {
     if (arquivoSenha.isEmpty())
         return QString();

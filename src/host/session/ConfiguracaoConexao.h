@@ -34,7 +34,11 @@ struct DESOSSA_SESSION_EXPORT ConfiguracaoConexao
     QSqlDatabase abrir(const QString& nomeConexao) const;
 
     // The password read from arquivoSenha (empty when no file is set).
-    QString lerSenha() const;
+    QString lerSenha() const { return lerArquivoSenha(arquivoSenha); }
+
+    // The first line of a password file that only its owner may read; empty
+    // when no file is named. Raises Erro for a missing or unsafe file.
+    static QString lerArquivoSenha(const QString& arquivo);
 };
 
 } // namespace desossa
