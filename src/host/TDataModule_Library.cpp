@@ -110,6 +110,9 @@ void TDataModule_Library::sincronizar(const QSqlDatabase& sessaoHost)
     fecharPropria();
     m_database1 = sessaoHost;
     m_adotada = true;
+    // The host's session gets the module's session settings (search path,
+    // date style, the plant's clock for SYSDATE).
+    BaseDados::prepararSessao(m_database1);
 
     // Step 5: the parameters the host left for the module, in n_value order;
     // every "*BDE*" is removed from the name, not only the first.

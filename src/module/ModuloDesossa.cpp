@@ -1,6 +1,7 @@
 #include "ModuloDesossa.h"
 
 #include "Erro.h"
+#include "FormatosProcesso.h"
 #include "GanchoExcecoes.h"
 #include "RotinasSessao.h"
 #include "TDataModule_Library.h"
@@ -70,6 +71,7 @@ void ModuloDesossa::iniciar()
     m_erro = new TF_Erro;
     m_dataModule = new TDataModule_Library;
     m_dataModule->DataModuleCreate(QCoreApplication::applicationDirPath());
+    aplicarFormatosProcesso();
 }
 
 void ModuloDesossa::tratarExcecao(void* contexto, const char* mensagem)

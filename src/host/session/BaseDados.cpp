@@ -24,6 +24,12 @@ QHash<QString, Provedor>& provedores()
     return p;
 }
 
+QHash<QString, QTimeZone>& fusos()
+{
+    static QHash<QString, QTimeZone> f;
+    return f;
+}
+
 } // namespace
 
 void registrar(const QString& nome, Provedor provedor)
@@ -60,6 +66,19 @@ void prepararSessao(QSqlDatabase& db)
         if (!q.exec(sql))
             throw ErroBanco(q.lastError().databaseText().trimmed(), sql);
     }
+    const QString sqlFuso = u"SELECT set_config('orafce.timezone', current_setting('TimeZone'), false)"_s;
+    if (!q.exec(sqlFuso) || !q.next())
+        throw ErroBanco(q.lastError().databaseText().trimmed(), sqlFuso);
+    const QTimeZone fuso(q.value(0).toString().toUtf8());
+    q.finish();
+    QMutexLocker l(&trava());
+    fusos().insert(db.connectionName(), fuso);
+}
+
+QTimeZone fusoDaSessao(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava());
+    return fusos().value(db.connectionName());
 }
 
 } // namespace desossa::BaseDados

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QTimeZone>
 #include <functional>
 
 namespace desossa {
@@ -28,8 +29,21 @@ DESOSSA_SESSION_EXPORT void remover(const QString& nome);
 DESOSSA_SESSION_EXPORT QSqlDatabase obter(const QString& nome = Principal);
 
 // Session settings every connection of the module needs: the Oracle
-// compatibility names first on the search path, and "dd/mm/yyyy" dates.
+// compatibility names first on the search path, "dd/mm/yyyy" dates, and
+// SYSDATE on the plant's clock.
+//
+// The plant's clock is the session's TimeZone, which a session takes from the
+// database's (or the server's) "timezone" setting: every terminal of a room
+// then reads the same local time. LOCALTIMESTAMP and orafce's SYSDATE() both
+// follow it (orafce answers UTC unless orafce.timezone says otherwise, so it
+// is set to the session's zone here).
 DESOSSA_SESSION_EXPORT void prepararSessao(QSqlDatabase& db);
+
+// The time zone prepararSessao found on a connection; invalid when the
+// connection was not prepared or the server's zone has no Qt equivalent.
+// Date-times held by the module are wall-clock values of the plant (that is
+// how the server returns them), so they are bound in this zone.
+DESOSSA_SESSION_EXPORT QTimeZone fusoDaSessao(const QSqlDatabase& db);
 
 } // namespace BaseDados
 } // namespace desossa

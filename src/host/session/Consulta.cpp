@@ -80,6 +80,23 @@ void Consulta::bind(const QString& nome, const QVariant& valor)
     m_binds.emplace_back(chave, valor);
 }
 
+QVariant Consulta::paraEnvio(const QVariant& valor) const
+{
+    // Qt sends a date-time as an instant of the workstation's zone, and the
+    // server turns it into the session's zone: a workstation set to another
+    // zone than the plant's would shift every date-time it writes. The
+    // module's date-times are the plant's wall clock, so they go out as such.
+    if (valor.typeId() != QMetaType::QDateTime)
+        return valor;
+    const QDateTime dt = valor.toDateTime();
+    if (!dt.isValid() || dt.timeSpec() != Qt::LocalTime)
+        return valor;
+    const QTimeZone fuso = BaseDados::fusoDaSessao(m_db);
+    if (!fuso.isValid())
+        return valor;
+    return QDateTime(dt.date(), dt.time(), fuso);
+}
+
 void Consulta::rodar()
 {
     fechar();
@@ -104,7 +121,7 @@ void Consulta::rodar()
                 bool achou = false;
                 for (const auto& [n, v] : m_binds) {
                     if (n.compare(semDoisPontos, Qt::CaseInsensitive) == 0) {
-                        m_query.bindValue(espaco, v);
+                        m_query.bindValue(espaco, paraEnvio(v));
                         achou = true;
                         break;
                     }

@@ -56,6 +56,7 @@ public:
 
 private:
     void rodar();
+    QVariant paraEnvio(const QVariant& valor) const;
 
     QSqlDatabase m_db;
     QSqlQuery m_query;

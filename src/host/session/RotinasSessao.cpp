@@ -10,6 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace desossa {
 
+namespace {
+// A value bound "as text" keeps its type when it is a date: as text it would
+// depend on the session's date style.
+QVariant textoOuData(const QVariant& valor)
+{
+    const int tipo = valor.typeId();
+    if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
+        return valor;
+    return textoDoValor(valor);
+}
+} // namespace
+
 QString UsuarioBanco()
 {
     Consulta q;
@@ -43,7 +55,8 @@ QString NomeEmpresa(double codigoEmpresa)
 QDateTime DataHoraServidor()
 {
     Consulta q;
-    q.setSql(u"SELECT sysdate() \"Data\" FROM DUAL"_s);
+    // SYSDATE: the plant's local time (the session's zone), to the second.
+    q.setSql(u"SELECT LOCALTIMESTAMP(0) \"Data\" FROM DUAL"_s);
     q.abrir();
     return q.campo(u"Data"_s).toDateTime();
 }
@@ -64,7 +77,7 @@ QVariant BuscaValor(IdentificadorSql tabela, IdentificadorSql coluna, Identifica
              colunaChave.texto() + u" = :1"_s);
     if (!condicaoExtra.vazio())
         q.adicionarLinha(u"AND ("_s + condicaoExtra.texto() + u")"_s);
-    q.bind(u"1"_s, textoDoValor(valorChave));
+    q.bind(u"1"_s, textoOuData(valorChave));
     q.abrir();
     return q.eof() ? QVariant() : q.campo(0);
 }
@@ -122,7 +135,7 @@ void InserirClausulaIn(int chave, const QVariant& valor)
     q.adicionarLinha(coluna);
     q.adicionarLinha(u"VALUES ( :CHAVE , :DADOS )"_s);
     q.bind(u"CHAVE"_s, chave);
-    q.bind(u"DADOS"_s, textoDoValor(valor));
+    q.bind(u"DADOS"_s, textoOuData(valor));
     q.executar();
 }
 
