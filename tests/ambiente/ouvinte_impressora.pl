@@ -5,23 +5,31 @@
 # The file is written as "<name>.parcial" and renamed when the sender closes,
 # so a reader never sees half a job; a connection that sent nothing leaves no
 # file.
-#   perl ouvinte_impressora.pl PORT DIR PIDFILE
-# Prints nothing; exits on SIGTERM.
+#   perl ouvinte_impressora.pl PORT DIR PIDFILE [PORTFILE]
+# PORT 0: the system picks a free port, written to PORTFILE. PIDFILE is
+# written last, once the listener accepts connections. Prints nothing; exits
+# on SIGTERM.
 use strict;
 use warnings;
 use IO::Socket::INET;
 use POSIX ();
 
-my ($porta, $pasta, $arquivo_pid) = @ARGV;
-die "uso: $0 PORTA PASTA ARQUIVO_PID\n" unless defined $arquivo_pid;
+my ($porta, $pasta, $arquivo_pid, $arquivo_porta) = @ARGV;
+die "uso: $0 PORTA PASTA ARQUIVO_PID [ARQUIVO_PORTA]\n" unless defined $arquivo_pid;
 
 my $servidor = IO::Socket::INET->new(
     LocalAddr => '127.0.0.1', LocalPort => $porta, Proto => 'tcp',
     Listen => 16, ReuseAddr => 1) or die "listen 127.0.0.1:$porta: $!\n";
 
-open(my $p, '>', $arquivo_pid) or die "$arquivo_pid: $!\n";
-print $p "$$\n";
-close $p;
+sub gravar {
+    my ($arquivo, $valor) = @_;
+    open(my $f, '>', "$arquivo.novo") or die "$arquivo: $!\n";
+    print $f "$valor\n";
+    close $f or die "$arquivo: $!\n";
+    rename("$arquivo.novo", $arquivo) or die "$arquivo: $!\n";
+}
+gravar($arquivo_porta, $servidor->sockport) if defined $arquivo_porta;
+gravar($arquivo_pid, $$);
 
 $SIG{CHLD} = 'IGNORE';
 $SIG{TERM} = sub { exit 0 };
