@@ -99,6 +99,13 @@
     </message>
 </context>
 <context>
+    <name>desossa::MapaPortas</name>
+    <message>
+        <source>A porta &quot;%1&quot; não está configurada nesta estação (portas.ini).</source>
+        <translation>El puerto "%1" no está configurado en esta estación (portas.ini).</translation>
+    </message>
+</context>
+<context>
     <name>desossa::ModeloOrdensPainel</name>
     <message>
         <source>O. P.</source>

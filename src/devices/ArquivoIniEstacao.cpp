@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringList>
+#include <QStringDecoder>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -10,19 +12,65 @@ namespace desossa {
 
 namespace {
 
-QStringList lerLinhas(const QString& arquivo, bool& terminaComQuebra)
+// One line of the file as it is stored: its bytes and its own line end
+// ("\r\n", "\n", "\r" or nothing for an unterminated last line).
+struct Linha
 {
-    terminaComQuebra = false;
+    QByteArray bytes;
+    QByteArray fim;
+};
+
+struct ArquivoLido
+{
+    std::vector<Linha> linhas;
+    bool utf8 = true;      // otherwise ISO-8859-1, the terminals' 8-bit code page
+    QByteArray fimPadrao;  // line end of the file's first terminated line
+    bool ilegivel = false; // exists but cannot be read
+};
+
+ArquivoLido lerArquivo(const QString& arquivo)
+{
+    ArquivoLido a;
+    a.fimPadrao = "\n";
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString texto = QString::fromUtf8(f.readAll());
-    terminaComQuebra = texto.endsWith(u'\n');
-    texto.replace(u"\r\n"_s, u"\n"_s);
-    QStringList linhas = texto.split(u'\n');
-    if (terminaComQuebra)
-        linhas.removeLast();
-    return linhas;
+    if (!f.open(QIODevice::ReadOnly)) {
+        a.ilegivel = f.exists();
+        return a;
+    }
+    const QByteArray dados = f.readAll();
+    // A file that is not valid UTF-8 was written in the 8-bit code page.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(dados));
+    a.utf8 = !utf8.hasError();
+    bool estiloDefinido = false;
+    qsizetype inicio = 0;
+    while (inicio < dados.size()) {
+        qsizetype i = inicio;
+        while (i < dados.size() && dados[i] != '\n' && dados[i] != '\r')
+            ++i;
+        Linha l{dados.mid(inicio, i - inicio), {}};
+        if (i < dados.size()) {
+            const qsizetype tamanhoFim =
+                (dados[i] == '\r' && i + 1 < dados.size() && dados[i + 1] == '\n') ? 2 : 1;
+            l.fim = dados.mid(i, tamanhoFim);
+            i += tamanhoFim;
+            if (!estiloDefinido) {
+                a.fimPadrao = l.fim;
+                estiloDefinido = true;
+            }
+        }
+        a.linhas.push_back(std::move(l));
+        inicio = i;
+    }
+    return a;
+}
+
+QString decodificarLinha(const ArquivoLido& a, const QByteArray& bytes)
+{
+    QString texto = a.utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    return texto;
 }
 
 // Section name of a "[name]" line (text up to the first ']'); null when the
@@ -51,9 +99,10 @@ bool chaveDaLinha(const QString& linha, const QString& chave, QString* valor = n
 QString ArquivoIniEstacao::ler(const QString& arquivo, const QString& secao, const QString& chave,
                                const QString& padrao)
 {
-    bool quebra = false;
+    const ArquivoLido a = lerArquivo(arquivo);
     bool naSecao = false;
-    for (const QString& linha : lerLinhas(arquivo, quebra)) {
+    for (const Linha& l : a.linhas) {
+        const QString linha = decodificarLinha(a, l.bytes);
         const QString s = secaoDaLinha(linha);
         if (!s.isNull()) {
             naSecao = s.compare(secao, Qt::CaseInsensitive) == 0;
@@ -69,14 +118,33 @@ QString ArquivoIniEstacao::ler(const QString& arquivo, const QString& secao, con
 bool ArquivoIniEstacao::gravar(const QString& arquivo, const QString& secao, const QString& chave,
                                const QString& valor)
 {
-    bool quebra = false;
-    QStringList linhas = lerLinhas(arquivo, quebra);
-    const QString nova = chave + u'=' + valor;
+    ArquivoLido a = lerArquivo(arquivo);
+    // A file that is there but cannot be read is never replaced by one key.
+    if (a.ilegivel)
+        return false;
+    auto codificar = [&](const QString& texto, QByteArray& bytes) {
+        if (a.utf8) {
+            bytes = texto.toUtf8();
+            return true;
+        }
+        for (QChar c : texto)
+            if (c.unicode() > 0xff)
+                return false;
+        bytes = texto.toLatin1();
+        return true;
+    };
+    QByteArray nova;
+    // A value the file's code page cannot hold is not written mangled.
+    if (!codificar(chave + u'=' + valor, nova))
+        return false;
+
+    const qsizetype total = qsizetype(a.linhas.size());
     qsizetype inicio = -1; // line after the section header
     qsizetype fim = -1;    // line after the section's last non-blank line
     bool gravado = false;
-    for (qsizetype i = 0; i < linhas.size() && !gravado; ++i) {
-        const QString s = secaoDaLinha(linhas[i]);
+    for (qsizetype i = 0; i < total && !gravado; ++i) {
+        const QString linha = decodificarLinha(a, a.linhas[i].bytes);
+        const QString s = secaoDaLinha(linha);
         if (!s.isNull()) {
             if (inicio >= 0)
                 break;
@@ -86,24 +154,35 @@ bool ArquivoIniEstacao::gravar(const QString& arquivo, const QString& secao, con
         }
         if (inicio < 0)
             continue;
-        if (chaveDaLinha(linhas[i], chave)) {
-            linhas[i] = nova;
+        if (chaveDaLinha(linha, chave)) {
+            a.linhas[i].bytes = nova;
             gravado = true;
-        } else if (!linhas[i].trimmed().isEmpty()) {
+        } else if (!linha.trimmed().isEmpty()) {
             fim = i + 1;
         }
     }
     if (!gravado) {
-        if (inicio >= 0) {
-            linhas.insert(fim, nova);
-        } else {
-            linhas << u'[' + secao + u']' << nova;
+        std::vector<Linha> novas;
+        if (inicio < 0) {
+            QByteArray cabecalho;
+            if (!codificar(u'[' + secao + u']', cabecalho))
+                return false;
+            novas.push_back({cabecalho, a.fimPadrao});
+            fim = total;
         }
+        novas.push_back({nova, a.fimPadrao});
+        // The line before the new ones may be an unterminated last line.
+        if (fim > 0 && a.linhas[fim - 1].fim.isEmpty())
+            a.linhas[fim - 1].fim = a.fimPadrao;
+        a.linhas.insert(a.linhas.begin() + fim, novas.begin(), novas.end());
     }
+    QByteArray saida;
+    for (const Linha& l : a.linhas)
+        saida += l.bytes + l.fim;
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write((linhas.join(u'\n') + u'\n').toUtf8());
+    f.write(saida);
     return f.commit();
 }
 

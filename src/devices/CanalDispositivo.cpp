@@ -10,8 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace desossa {
 
-CanalDispositivo::CanalDispositivo(QString caminho, Codificacao codificacao)
-    : CanalImpressora(codificacao), m_caminho(std::move(caminho))
+CanalDispositivo::CanalDispositivo(QString caminho, Codificacao codificacao, bool arquivoPermitido)
+    : CanalImpressora(codificacao), m_caminho(std::move(caminho)),
+      m_arquivoPermitido(arquivoPermitido)
 {}
 
 CanalDispositivo::~CanalDispositivo()
@@ -42,6 +43,8 @@ bool CanalDispositivo::abrir()
         }
         return true;
     }
+    if (!m_arquivoPermitido)
+        return falhar(u"%1 não é um dispositivo e não está em portas.ini"_s.arg(m_caminho), EPERM);
     errno = 0;
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return falhar(m_arquivo.errorString(), errno);

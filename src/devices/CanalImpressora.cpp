@@ -48,13 +48,16 @@ DestinoPorta classificarPorta(const QString& porta, bool prnImpressoraTexto)
         return {Tipo::FilaGeneric, u"GENERIC"_s};
     if (porta == u"TSPRN"_s || (prnImpressoraTexto && porta == u"PRN"_s))
         return {Tipo::ImpressoraTexto, {}};
-    const QString resolvido = MapaPortas::resolver(porta);
+    const MapaPortas::Porta mapeada = MapaPortas::mapear(porta);
+    if (mapeada.recusada())
+        return {Tipo::Recusada, mapeada.recusa};
+    const QString& resolvido = mapeada.destino;
     if (resolvido.startsWith(u"tcp:"_s, Qt::CaseInsensitive))
         return {Tipo::Tcp, resolvido.mid(4)};
     if (resolvido.compare(u"PRN"_s, Qt::CaseInsensitive) == 0)
         return {Tipo::FilaAtual, {}};
     // An empty name opens nothing: the device channel fails on it.
-    return {Tipo::Dispositivo, resolvido};
+    return {Tipo::Dispositivo, resolvido, mapeada.configurada};
 }
 
 std::unique_ptr<CanalImpressora> criarCanal(const DestinoPorta& destino, Codificacao codificacao)
@@ -70,10 +73,13 @@ std::unique_ptr<CanalImpressora> criarCanal(const DestinoPorta& destino, Codific
         return std::make_unique<CanalFilaCups>(ImpressoraAtual::nome(), codificacao);
     case Tipo::Tcp:
         return std::make_unique<CanalTcp>(destino.destino, codificacao);
+    case Tipo::Recusada:
+        return std::make_unique<CanalDispositivo>(QString(), codificacao);
     case Tipo::Dispositivo:
         break;
     }
-    return std::make_unique<CanalDispositivo>(destino.destino, codificacao);
+    return std::make_unique<CanalDispositivo>(destino.destino, codificacao,
+                                              destino.arquivoPermitido);
 }
 
 } // namespace desossa

@@ -68,18 +68,24 @@ private:
 //   "tcp:HOST:PORT"       → a network printer's raw socket
 //   "PRN" (any case, not mapped to a device) → raw job on the current printer
 //                           (the device behind PRN is the default printer)
-//   anything else         → the file or device of that path
+//   a device path         → that device
+//   a path portas.ini names → that file or device (a file is rewritten)
+//   anything else         → Recusada, with the operator's message: nothing
+//                           is opened, created or overwritten
 struct DESOSSA_DEVICES_EXPORT DestinoPorta
 {
-    enum class Tipo { Dispositivo, ImpressoraTexto, FilaGeneric, FilaAtual, Tcp };
+    enum class Tipo { Dispositivo, ImpressoraTexto, FilaGeneric, FilaAtual, Tcp, Recusada };
     Tipo tipo = Tipo::Dispositivo;
-    QString destino; // path, or "HOST:PORT" for Tcp
+    QString destino; // path, or "HOST:PORT" for Tcp; the message for Recusada
+    // Dispositivo named in portas.ini: a plain file there may be rewritten.
+    bool arquivoPermitido = false;
 };
 
 DESOSSA_DEVICES_EXPORT DestinoPorta classificarPorta(const QString& porta, bool prnImpressoraTexto);
 
 // The channel for a destination. FilaGeneric selects the GENERIC queue as the
-// current printer first (as ImprimirSpoolRaw does).
+// current printer first (as ImprimirSpoolRaw does). Recusada gives a device
+// channel that fails to open with the refusal.
 DESOSSA_DEVICES_EXPORT std::unique_ptr<CanalImpressora> criarCanal(const DestinoPorta& destino,
                                                                    Codificacao codificacao);
 

@@ -31,7 +31,12 @@ QString normalizarCodigo(const QString& codigo)
         ++ini;
     while (fim > ini && ignoravel(codigo[fim - 1]))
         --fim;
-    return codigo.mid(ini, fim - ini);
+    QString r = codigo.mid(ini, fim - ini);
+    // A NUL inside a code is line noise (the reader gate drops NUL bytes for
+    // the same reason), and no statement could carry it: the database
+    // refuses text with NUL.
+    r.remove(QChar(u'\0'));
+    return r;
 }
 
 QString cortarTrecho(const QString& codigo, int posicao, int quantidade)
@@ -55,14 +60,18 @@ CodigoEtiqueta CodigoEtiqueta::reconhecer(const QString& entrada)
         r.idGancheira = c.mid(1, 15).trimmed();
     } else if (c.startsWith(u'P')) {
         r.tipo = TipoCodigoEtiqueta::Pallet;
-        bool ok = false;
-        const double v = c.mid(1).trimmed().toDouble(&ok);
-        r.idPallet = ok ? v : 0;
+        // Only digits make a pallet id: a number conversion would also take
+        // "inf", "nan", signs, exponents and decimals.
+        const QString id = c.mid(1).trimmed();
+        r.camposValidos = somenteDigitos(id);
+        r.idPallet = r.camposValidos ? id.toDouble() : 0;
     } else if (c.startsWith(u"OP"_s) || c.startsWith(u"RP"_s)) {
         r.tipo = TipoCodigoEtiqueta::PalletAgrupado;
         r.tipoAgrupado = c.left(2);
         r.chaveAgrupado = c.mid(2, 9);
         r.codigoProdutoAgrupado = c.mid(11, 8);
+        r.camposValidos =
+            somenteDigitos(r.chaveAgrupado) && somenteDigitos(r.codigoProdutoAgrupado);
     } else if (c.startsWith(u'R') && c.size() == 16) {
         r.tipo = TipoCodigoEtiqueta::Rastreabilidade;
         const QStringView registro = QStringView(c).mid(1, 13);

@@ -20,7 +20,7 @@ struct DESOSSA_DEVICES_EXPORT CodigoEtiqueta
 
     // "G": positions 2 to 16, trimmed
     QString idGancheira;
-    // "P": positions 2 to end; 0 when they are not a number
+    // "P": positions 2 to end (trimmed); 0 when they are not all digits
     double idPallet = 0;
     // "OP"/"RP": kind, key (positions 3-11), product code (positions 12-19)
     QString tipoAgrupado;
@@ -28,10 +28,13 @@ struct DESOSSA_DEVICES_EXPORT CodigoEtiqueta
     QString codigoProdutoAgrupado;
     // "R", 16 characters: slaughter record (positions 2-14), side (position
     // 15: "A"/"1" → 1, "B"/"2" → 2, else 0), piece type (position 16, -1
-    // when not a digit). camposValidos: 13 digits, a known side, a digit.
+    // when not a digit).
     double idRegistroAbate = 0;
     int banda = 0;
     int tipoPeca = -1;
+    // The fields of the kind are usable: "P" an id of digits only; "OP"/"RP"
+    // key and product code of digits only; "R" 13 digits, a known side and a
+    // digit. Always false for hook-rack and box codes.
     bool camposValidos = false;
 
     // Recognises a code (normalised first).
@@ -39,7 +42,8 @@ struct DESOSSA_DEVICES_EXPORT CodigoEtiqueta
 };
 
 // The code with leading and trailing blanks and control characters removed
-// (what a reader sends around a code: CR, LF, STX/ETX, NUL, tabs).
+// (what a reader sends around a code: CR, LF, STX/ETX, NUL, tabs), and any
+// NUL inside it dropped.
 DESOSSA_DEVICES_EXPORT QString normalizarCodigo(const QString& codigo);
 
 // Cuts `quantidade` characters from 1-based `posicao` of the normalised code

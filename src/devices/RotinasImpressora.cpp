@@ -75,6 +75,10 @@ void EnviarTextoImpressora(const QString& texto, const QString& porta, bool unic
     if (texto.trimmed().isEmpty())
         return;
     const DestinoPorta destino = classificarPorta(porta, false);
+    if (destino.tipo == DestinoPorta::Tipo::Recusada) {
+        qCWarning(logImpressao, "%s", qUtf8Printable(destino.destino));
+        throw Erro(destino.destino);
+    }
     if (destino.tipo == DestinoPorta::Tipo::FilaGeneric) {
         if (!ImprimirSpoolRaw(u"Generic"_s, texto))
             throw Erro(erroConexao(porta));
@@ -143,6 +147,10 @@ bool ImprimirArquivoPorta(const QString& arquivo, const QString& porta,
         return disparaSomErro;
 
     const DestinoPorta destino = classificarPorta(porta, true);
+    if (destino.tipo == DestinoPorta::Tipo::Recusada) {
+        mensagem(destino.destino);
+        return disparaSomErro;
+    }
     if (destino.tipo == DestinoPorta::Tipo::FilaGeneric) {
         if (!ImprimirSpoolRaw(porta, texto))
             mensagem(erroConexao(porta));

@@ -19,9 +19,11 @@ using MostrarMensagemImpressao = std::function<void(const QString& texto, int ta
 
 // Sends one label text (UTF-8, followed by CR LF) to the port. A blank text
 // sends nothing. "GENERIC" (any case) goes as a raw job through
-// ImprimirSpoolRaw without a line end. Any failure raises Erro "Problemas ao
-// abrir conexão com a porta <port> da impressora !"; the port is closed also
-// after a failed write. The Unicode flag has no effect.
+// ImprimirSpoolRaw without a line end. A port name this workstation does not
+// know (MapaPortas) raises Erro "A porta "<port>" não está configurada nesta
+// estação (portas.ini)." and opens nothing; any other failure raises Erro
+// "Problemas ao abrir conexão com a porta <port> da impressora !"; the port
+// is closed also after a failed write. The Unicode flag has no effect.
 DESOSSA_DEVICES_EXPORT void EnviarTextoImpressora(const QString& texto, const QString& porta,
                                                   bool unicode = false);
 
@@ -38,7 +40,8 @@ DESOSSA_DEVICES_EXPORT bool ImprimirSpoolRaw(const QString& parteNomeImpressora,
 // separator, then CR LF, in the 8-bit code page) to the port. Returns true
 // when it failed (the worker's error-sound flag): a missing file fails
 // silently; every other failure shows its message (font size 20) through
-// `mostrar`. False means the label went out.
+// `mostrar`, an unknown port name (MapaPortas) the message naming it. False
+// means the label went out.
 DESOSSA_DEVICES_EXPORT bool ImprimirArquivoPorta(const QString& arquivo, const QString& porta,
                                                  const MostrarMensagemImpressao& mostrar = {});
 

@@ -82,6 +82,21 @@ QString somenteDigitos(const QString& s)
     return r;
 }
 
+// The DIGITRON weight field: its digits, the other characters dropped. A
+// minus sign keeps the reading negative, as the TOLEDO and LIDER fields
+// convert it (a negative weight is never taken as a piece); a minus that is
+// not the field's first character makes the field unreadable.
+QString pesoDigitron(const QString& campo)
+{
+    const qsizetype menos = campo.indexOf(u'-');
+    if (menos < 0)
+        return somenteDigitos(campo);
+    if (menos > 0 || campo.indexOf(u'-', 1) >= 0)
+        return {};
+    const QString digitos = somenteDigitos(campo);
+    return digitos.isEmpty() ? QString() : u'-' + digitos;
+}
+
 } // namespace
 
 QString formatarPeso(double peso)
@@ -182,7 +197,8 @@ void LeituraFixa(EstadoLeituraBalanca& e, const QString& quadro)
     } else if (modelo == u"DIGITRON"_s) {
         estabilidade = TBalanca::copiar(quadro, p.POSICOES_ESTAB, 1);
         const QString trabalho = TBalanca::copiar(quadro, i, f - 1);
-        textoPeso = somenteDigitos(TBalanca::copiar(trabalho, p.POSICOES_PESO, p.TAMANHO_STRING).trimmed());
+        textoPeso =
+            pesoDigitron(TBalanca::copiar(trabalho, p.POSICOES_PESO, p.TAMANHO_STRING).trimmed());
     } else {
         return; // a model this routine does not know: nothing is read
     }

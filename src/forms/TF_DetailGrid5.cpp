@@ -7,6 +7,7 @@
 #include "TabelaEdicao.h"
 #include "Transacao.h"
 
+#include <algorithm>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
@@ -95,8 +96,12 @@ int TF_DetailGrid5::AlteraRegistro(TabelaEdicao* tabela)
     if (!MainTable)
         MainTable = tabela;
     lerRestricoes();
+    // The lock follows the user's rights of this call: a user who may update
+    // gets back what an earlier locked call disabled.
     if (NO_Update)
         SaveObjectsNow = true;
+    else
+        destravarTela();
     tabela->editar();
     const int r = exec();
     cancelarPendentes(tabela);
@@ -264,8 +269,14 @@ void TF_DetailGrid5::showEvent(QShowEvent* e)
 void TF_DetailGrid5::travarTela()
 {
     // Every button and menu item but "&Sair" disabled, every grid read-only;
-    // the previous states are kept for the next NovoRegistro.
+    // the previous states are kept for the next NovoRegistro. Locking a screen
+    // that is already locked keeps the states saved the first time (saving
+    // them again would save "disabled" and the unlock would restore that).
     m_showDesligado = true;
+    auto salvo = [this](const QObject* o) {
+        return std::any_of(m_salvos.begin(), m_salvos.end(),
+                           [o](const TSavedObject& s) { return s.objeto == o; });
+    };
     QList<QAction*> acoes = barra()->actions();
     for (QAction* a : PopupMenu1()->actions())
         if (!acoes.contains(a))
@@ -276,15 +287,20 @@ void TF_DetailGrid5::travarTela()
     for (QAction* a : std::as_const(acoes)) {
         if (a == B_Sair || a->isSeparator())
             continue;
-        m_salvos.push_back({a, QString::fromLatin1(a->metaObject()->className()), a->isEnabled()});
+        if (!salvo(a))
+            m_salvos.push_back(
+                {a, QString::fromLatin1(a->metaObject()->className()), a->isEnabled()});
         a->setEnabled(false);
     }
     for (QAbstractItemView* g : findChildren<QAbstractItemView*>()) {
         if (qobject_cast<QMenu*>(g->window()))
             continue;
-        const bool somenteLeitura = g->editTriggers() == QAbstractItemView::NoEditTriggers;
-        m_salvos.push_back({g, QString::fromLatin1(g->metaObject()->className()), somenteLeitura});
-        g->setProperty("desossa_gatilhos", int(g->editTriggers()));
+        if (!salvo(g)) {
+            const bool somenteLeitura = g->editTriggers() == QAbstractItemView::NoEditTriggers;
+            m_salvos.push_back(
+                {g, QString::fromLatin1(g->metaObject()->className()), somenteLeitura});
+            g->setProperty("desossa_gatilhos", int(g->editTriggers()));
+        }
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 }

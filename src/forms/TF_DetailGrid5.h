@@ -65,6 +65,8 @@ public:
     void lerRestricoes();
 
     int NovoRegistro(TabelaEdicao* tabela);
+    // With NO_Update the screen is locked on showing; without it a lock left
+    // by an earlier call is lifted first.
     int AlteraRegistro(TabelaEdicao* tabela);
     // Deletes the current row of `tabela` after asking "Deseja excluir
     // registro?" (when `perguntar`); `resposta` stands for the answer when not

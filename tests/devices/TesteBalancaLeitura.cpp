@@ -232,6 +232,7 @@ struct CasoFixo
     QString estavel;  // frame of 12.345 kg, stable
     QString instavel; // frame of 12.345 kg, moving
     QString leve;     // stable frame below 1 kg
+    QString negativo; // stable frame of -9.876 kg
 };
 
 ParametroBalancaPainel painel(const char* modelo, int inicio, int fim, int decimais,
@@ -310,6 +311,27 @@ TEST_P(Fixa, EstavelAbaixoDeUmQuiloRearmaSemAceitar)
     EXPECT_EQ(e.corLiquido, QColor(Qt::green));
 }
 
+// A negative reading stays negative whatever the model: shown in red, never
+// counted in a pair, never a piece; a real piece afterwards is taken.
+TEST_P(Fixa, LeituraNegativaNuncaViraPesoPositivo)
+{
+    const CasoFixo& c = GetParam();
+    for (int i = 0; i < 3; ++i)
+        LeituraFixa(e, c.negativo);
+    EXPECT_EQ(e.brutoExibido, u"-9.876"_s);
+    EXPECT_EQ(e.liquidoExibido, u"-9.876"_s);
+    EXPECT_EQ(e.corLiquido, QColor(Qt::red));
+    EXPECT_EQ(e.contador, 0);
+    EXPECT_EQ(e.nPeso1, 1);
+    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 0);
+    EXPECT_EQ(confirmacoes, 0);
+    EXPECT_TRUE(e.Nova_Pesagem);
+    LeituraFixa(e, c.estavel);
+    LeituraFixa(e, c.estavel);
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 12.345);
+}
+
 TEST_P(Fixa, PesagemFechadaNaoLe)
 {
     e.Pesando = false;
@@ -329,16 +351,21 @@ INSTANTIATE_TEST_SUITE_P(Balanca, Fixa,
                                       u"\x02"
                                       "0M0012345000000\r"_s,
                                       u"\x02"
-                                      "0E0000500000000\r"_s},
+                                      "0E0000500000000\r"_s,
+                                      u"\x02"
+                                      "0E0-09876000000\r"_s},
                              CasoFixo{"lider", painel("lider", 2, 3, 0),
                                       u"\x02"
                                       "012,345E\x03"_s,
                                       u"\x02"
                                       "012,345M\x03"_s,
                                       u"\x02"
-                                      "000,500E\x03"_s},
+                                      "000,500E\x03"_s,
+                                      u"\x02"
+                                      "-09,876E\x03"_s},
                              CasoFixo{"digitron", painel("DIGITRON", 0, 13, 3, 1, 3, 6),
-                                      u"E 012345\r"_s, u"M 012345\r"_s, u"E 000500\r"_s}),
+                                      u"E 012345\r"_s, u"M 012345\r"_s, u"E 000500\r"_s,
+                                      u"E -09876\r"_s}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(BalancaFixa, QuadroSemInicioOuModeloDesconhecidoNaoLe)
@@ -354,6 +381,33 @@ TEST(BalancaFixa, QuadroSemInicioOuModeloDesconhecidoNaoLe)
                    "0E0012345000000\r"_s);
     EXPECT_TRUE(e.brutoExibido.isEmpty());
     EXPECT_FALSE(e.Nova_Pesagem);
+}
+
+// DIGITRON keeps the digits of its weight field; a minus sign is the
+// reading's sign only in front of them.
+TEST(BalancaFixa, SinalDoPesoDigitron)
+{
+    struct Caso
+    {
+        QString quadro;
+        QString bruto; // empty: the weight is not read
+    } casos[] = {
+        {u"E -09876\r"_s, u"-9.876"_s}, {u"E - 9876\r"_s, u"-9.876"_s},
+        {u"E 0-9876\r"_s, QString()},   {u"E --9876\r"_s, QString()},
+        {u"E 09876-\r"_s, QString()},   {u"E -    -\r"_s, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quadro.toStdString());
+        EstadoLeituraBalanca e;
+        e.Pesando = true;
+        e.Nova_Pesagem = true;
+        e.Q_Parametro_Balanca = painel("DIGITRON", 0, 13, 3, 1, 3, 6);
+        LeituraFixa(e, c.quadro);
+        LeituraFixa(e, c.quadro);
+        EXPECT_EQ(e.brutoExibido, c.bruto);
+        EXPECT_EQ(e.contador, 0);
+        EXPECT_DOUBLE_EQ(e.Peso_Gravar, 0);
+    }
 }
 
 TEST(BalancaFixa, LiderUsaOUltimoQuadroCompleto)

@@ -82,11 +82,17 @@ QString erroConexao(const QString& porta)
     return u"Problemas ao abrir conexão com a porta "_s + porta + u" da impressora !"_s;
 }
 
+QString naoConfigurada(const QString& porta)
+{
+    return u"A porta \""_s + porta + u"\" não está configurada nesta estação (portas.ini)."_s;
+}
+
 } // namespace
 
 TEST_F(CanaisImpressao, NomeDaPortaEscolheOCanal)
 {
-    mapear("LPT1=tcp:10.1.1.5:9100\nCOM4=/tmp/pty-simulado\nPRN=/dev/usb/lp3\n");
+    mapear("LPT1=tcp:10.1.1.5:9100\nCOM4=/tmp/pty-simulado\nPRN=/dev/usb/lp3\netiquetas=/tmp/"
+           "etiqueta.txt\n");
     using T = DestinoPorta::Tipo;
     struct Caso
     {
@@ -100,7 +106,7 @@ TEST_F(CanaisImpressao, NomeDaPortaEscolheOCanal)
         {u"generic"_s, true, T::FilaGeneric, u"GENERIC"_s},
         {u"Generic"_s, false, T::FilaGeneric, u"GENERIC"_s},
         {u"TSPRN"_s, false, T::ImpressoraTexto, {}},
-        {u"tsprn"_s, false, T::Dispositivo, u"tsprn"_s},
+        {u"tsprn"_s, false, T::Recusada, naoConfigurada(u"tsprn"_s)},
         {u"PRN"_s, true, T::ImpressoraTexto, {}},
         {u"PRN"_s, false, T::Dispositivo, u"/dev/usb/lp3"_s}, // mapped in portas.ini
         {u"LPT1"_s, false, T::Tcp, u"10.1.1.5:9100"_s},
@@ -108,13 +114,28 @@ TEST_F(CanaisImpressao, NomeDaPortaEscolheOCanal)
         {u"COM4"_s, false, T::Dispositivo, u"/tmp/pty-simulado"_s},
         {u"tcp:127.0.0.1:9100"_s, false, T::Tcp, u"127.0.0.1:9100"_s},
         {u"TCP:[::1]:9101"_s, false, T::Tcp, u"[::1]:9101"_s},
-        {u"/tmp/etiqueta.txt"_s, false, T::Dispositivo, u"/tmp/etiqueta.txt"_s},
+        {u"ETIQUETAS"_s, false, T::Dispositivo, u"/tmp/etiqueta.txt"_s}, // a file portas.ini names
+        {u"/dev/null"_s, false, T::Dispositivo, u"/dev/null"_s},         // a device by its path
+        {u"/dev/usb/lp7"_s, false, T::Dispositivo,
+         u"/dev/usb/lp7"_s}, // missing device: fails to open
+        // Names that are no port of this workstation open nothing.
+        {u"ZEBRA"_s, false, T::Recusada, naoConfigurada(u"ZEBRA"_s)},
+        {u"etiqueta.prn"_s, false, T::Recusada, naoConfigurada(u"etiqueta.prn"_s)},
+        {u"../etiqueta.prn"_s, false, T::Recusada, naoConfigurada(u"../etiqueta.prn"_s)},
+        {u"\\\\servidor\\zebra"_s, false, T::Recusada, naoConfigurada(u"\\\\servidor\\zebra"_s)},
+        {u"LPT0"_s, false, T::Recusada, naoConfigurada(u"LPT0"_s)},
+        {u"/tmp/etiqueta.txt"_s, false, T::Recusada, naoConfigurada(u"/tmp/etiqueta.txt"_s)},
+        {caminho(u"portas.ini"_s), false, T::Recusada, naoConfigurada(caminho(u"portas.ini"_s))},
+        {m_pasta.path(), false, T::Recusada, naoConfigurada(m_pasta.path())},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porta.toStdString());
         const DestinoPorta d = classificarPorta(c.porta, c.prnTexto);
         EXPECT_EQ(int(d.tipo), int(c.tipo));
         EXPECT_EQ(d.destino, c.destino);
+        // Only what portas.ini names may be a plain file.
+        const bool mapeada = QStringList{u"PRN"_s, u"COM4"_s, u"ETIQUETAS"_s}.contains(c.porta);
+        EXPECT_EQ(d.arquivoPermitido, mapeada && c.tipo == T::Dispositivo);
     }
     // Without a mapping, the device PRN is the current printer's queue.
     mapear("");
@@ -124,10 +145,60 @@ TEST_F(CanaisImpressao, NomeDaPortaEscolheOCanal)
 
 TEST_F(CanaisImpressao, TextoVaiEmUtf8ComFimDeLinhaESubstituiOArquivo)
 {
-    const QString porta = caminho(u"saida.prn"_s);
-    gravar(porta, "conteúdo anterior bem mais longo que a etiqueta");
-    EnviarTextoImpressora(u"^XA^FDCoração^FS^XZ"_s, porta);
-    EXPECT_EQ(conteudo(porta), u"^XA^FDCoração^FS^XZ\r\n"_s.toUtf8());
+    // A plain file is a port when portas.ini names it; it is then rewritten.
+    const QString saida = caminho(u"saida.prn"_s);
+    mapear("LPT9=" + saida.toUtf8() + "\n");
+    gravar(saida, "conteúdo anterior bem mais longo que a etiqueta");
+    EnviarTextoImpressora(u"^XA^FDCoração^FS^XZ"_s, u"LPT9"_s);
+    EXPECT_EQ(conteudo(saida), u"^XA^FDCoração^FS^XZ\r\n"_s.toUtf8());
+}
+
+// A port name nobody configured never becomes a file: an existing file of
+// that name or path is left as it was, none is created, and the operator is
+// told which name is not configured.
+TEST_F(CanaisImpressao, PortaNaoConfiguradaNaoTocaEmArquivo)
+{
+    const QString existente = caminho(u"dados.txt"_s);
+    const QByteArray original = "dados que não são uma porta\n";
+    gravar(existente, original);
+    const QString etiqueta = caminho(u"etiqueta.txt"_s);
+    gravar(etiqueta, "^XA\n^XZ\n");
+    // A bare name is looked up in the working folder by the file calls: run
+    // there, with a file of that name present.
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_pasta.path()));
+    gravar(caminho(u"ZEBRA"_s), original);
+    struct Caso
+    {
+        QString porta;
+        QString arquivo; // the file that must stay as it was (or absent)
+    };
+    const Caso casos[] = {
+        {existente, existente},
+        {u"ZEBRA"_s, caminho(u"ZEBRA"_s)},
+        {u"tsprn"_s, caminho(u"tsprn"_s)},
+        {caminho(u"nova.prn"_s), caminho(u"nova.prn"_s)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porta.toStdString());
+        const QByteArray antes = QFile::exists(c.arquivo) ? conteudo(c.arquivo) : QByteArray();
+        m_mensagens.clear();
+        EXPECT_TRUE(ImprimirArquivoPorta(etiqueta, c.porta, coletor()));
+        EXPECT_EQ(textos(), QStringList{naoConfigurada(c.porta)});
+        ASSERT_EQ(m_mensagens.size(), 1u);
+        EXPECT_EQ(m_mensagens[0].fonte, 20);
+        try {
+            EnviarTextoImpressora(u"^XA^XZ"_s, c.porta);
+            ADD_FAILURE() << "no error";
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.mensagem(), naoConfigurada(c.porta));
+        }
+        if (antes.isNull())
+            EXPECT_FALSE(QFile::exists(c.arquivo));
+        else
+            EXPECT_EQ(conteudo(c.arquivo), antes);
+    }
+    QDir::setCurrent(anterior);
 }
 
 TEST_F(CanaisImpressao, TextoEmBrancoNaoEnviaNada)
@@ -140,8 +211,8 @@ TEST_F(CanaisImpressao, TextoEmBrancoNaoEnviaNada)
 
 TEST_F(CanaisImpressao, FalhasDoTextoViramUmSoErro)
 {
-    mapear("LPT1=/dev/full\nLPT2=/dev/usb/lp-que-nao-existe\n");
-    for (const QString& porta : {u"LPT1"_s, u"LPT2"_s, u"/pasta/que/nao/existe/x.prn"_s, u""_s}) {
+    mapear("LPT1=/dev/full\nLPT2=/dev/usb/lp-que-nao-existe\nLPT3=/pasta/que/nao/existe/x.prn\n");
+    for (const QString& porta : {u"LPT1"_s, u"LPT2"_s, u"LPT3"_s, u""_s}) {
         SCOPED_TRACE(porta.toStdString());
         try {
             EnviarTextoImpressora(u"^XA^XZ"_s, porta);
@@ -158,9 +229,10 @@ TEST_F(CanaisImpressao, ArquivoDeTresLinhasChegaComoUmaLinha)
 {
     const QString arquivo = caminho(u"etiqueta.txt"_s);
     const QString porta = caminho(u"porta.prn"_s);
+    mapear("LPT1=" + porta.toUtf8() + "\n");
     // 8-bit code page: the byte 0xE7 (ç) reaches the port unchanged.
     gravar(arquivo, "^XA\r\n^FO10,10^FDA\xe7o^FS\n^XZ\r\n");
-    EXPECT_FALSE(ImprimirArquivoPorta(arquivo, porta, coletor()));
+    EXPECT_FALSE(ImprimirArquivoPorta(arquivo, u"LPT1"_s, coletor()));
     EXPECT_EQ(conteudo(porta), QByteArray("^XA^FO10,10^FDA\xe7o^FS^XZ\r\n"));
     EXPECT_TRUE(m_mensagens.empty());
 }
@@ -183,7 +255,7 @@ TEST_F(CanaisImpressao, ArquivoDeEtiquetaVazioNaoAbreAPorta)
 
 TEST_F(CanaisImpressao, FalhasDoArquivoNaPorta)
 {
-    mapear("LPT1=/dev/full\nLPT3=/dev/usb/lp-que-nao-existe\n");
+    mapear("LPT1=/dev/full\nLPT3=/dev/usb/lp-que-nao-existe\nLPT4=/nao/existe/p.prn\n");
     const QString etiqueta = caminho(u"etiqueta.txt"_s);
     gravar(etiqueta, "^XA\n^XZ\n");
     const QString pasta = caminho(u"uma-pasta"_s);
@@ -209,8 +281,8 @@ TEST_F(CanaisImpressao, FalhasDoArquivoNaPorta)
          {u"Problemas ao abrir a porta LPT3 da impressora !"_s}},
         {"pasta ausente",
          etiqueta,
-         u"/nao/existe/p.prn"_s,
-         {u"Problemas ao abrir a porta /nao/existe/p.prn da impressora !"_s}},
+         u"LPT4"_s,
+         {u"Problemas ao abrir a porta LPT4 da impressora !"_s}},
         {"escrita falha",
          etiqueta,
          u"LPT1"_s,

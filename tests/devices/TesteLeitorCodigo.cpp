@@ -5,6 +5,7 @@
 #include "QuadroPacote.h"
 #include "RotinasPeriferico.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -28,6 +29,9 @@ TEST(NormalizarCodigo, RemoveBlancosEControlesDasPontas)
         {u"\x7f" u"ABC\x1b"_s, u"ABC"_s},
         {u" \r\n\t "_s, QString()},
         {QString(), QString()},
+        // A NUL inside a code never reaches a statement.
+        {QString(u"1234\0" u"56"_s), u"123456"_s},
+        {QString(u"\x02R0000000\0" u"012345A2\0\x03"_s), u"R0000000012345A2"_s},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(normalizarCodigo(c.entrada), c.esperado) << c.entrada.toUtf8().toHex().toStdString();
@@ -88,20 +92,48 @@ TEST(ReconhecerCodigo, CamposDeRastreabilidade)
     }
 }
 
-TEST(ReconhecerCodigo, CamposDeGancheiraPalletEAgrupado)
+TEST(ReconhecerCodigo, CamposDeGancheiraEAgrupado)
 {
     auto g = CodigoEtiqueta::reconhecer(u" G  ABC123       XYZ\r\n"_s);
     EXPECT_EQ(g.idGancheira, u"ABC123"_s); // positions 2 to 16, trimmed
     EXPECT_EQ(CodigoEtiqueta::reconhecer(u"G000000000000123"_s).idGancheira, u"000000000000123"_s);
-    EXPECT_EQ(CodigoEtiqueta::reconhecer(u"P000123"_s).idPallet, 123);
-    EXPECT_EQ(CodigoEtiqueta::reconhecer(u"PABC"_s).idPallet, 0);
     auto a = CodigoEtiqueta::reconhecer(u"OP00000012300000045"_s);
     EXPECT_EQ(a.tipoAgrupado, u"OP"_s);
     EXPECT_EQ(a.chaveAgrupado, u"000000123"_s);
     EXPECT_EQ(a.codigoProdutoAgrupado, u"00000045"_s);
+    EXPECT_TRUE(a.camposValidos);
     auto curto = CodigoEtiqueta::reconhecer(u"RP12"_s);
     EXPECT_EQ(curto.chaveAgrupado, u"12"_s);
     EXPECT_TRUE(curto.codigoProdutoAgrupado.isEmpty());
+    EXPECT_FALSE(curto.camposValidos);
+    EXPECT_FALSE(CodigoEtiqueta::reconhecer(u"OP0000001230000004X"_s).camposValidos);
+}
+
+// A pallet id is made of digits only: what a number conversion would also
+// take (infinity, NaN, signs, exponents, decimals, hex) is an invalid code.
+TEST(ReconhecerCodigo, IdDoPalletSoDeDigitos)
+{
+    struct Caso
+    {
+        QString codigo;
+        double id;
+        bool valido;
+    } casos[] = {
+        {u"P000123"_s, 123, true},  {u"P 42 "_s, 42, true}, {u"P12"_s, 12, true},
+        {u"PABC"_s, 0, false},      {u"Pinf"_s, 0, false},  {u"PINF"_s, 0, false},
+        {u"Pinfinity"_s, 0, false}, {u"Pnan"_s, 0, false},  {u"PNaN"_s, 0, false},
+        {u"P-5"_s, 0, false},       {u"P+5"_s, 0, false},   {u"P1e5"_s, 0, false},
+        {u"P12.5"_s, 0, false},     {u"P0x1A"_s, 0, false}, {u"P12 34"_s, 0, false},
+        {u"P"_s, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        const CodigoEtiqueta r = CodigoEtiqueta::reconhecer(c.codigo);
+        ASSERT_EQ(r.tipo, TipoCodigoEtiqueta::Pallet);
+        EXPECT_EQ(r.idPallet, c.id);
+        EXPECT_TRUE(std::isfinite(r.idPallet));
+        EXPECT_EQ(r.camposValidos, c.valido);
+    }
 }
 
 TEST(CortarTrecho, PosicaoEQuantidade)

@@ -197,7 +197,13 @@ TEST_F(PortaImpressao, ArquivoIni)
     const Caso casos[] = {
         {"arquivo novo", {}, u"S"_s, u"K"_s, u"v"_s, "[S]\nK=v\n"},
         {"troca valor, ignora caixa", "[porta]\r\nport = LPT1\r\nX=2\r\n", u"PORTA"_s, u"PORT"_s,
-         u"COM1"_s, "[porta]\nPORT=COM1\nX=2\n"},
+         u"COM1"_s, "[porta]\r\nPORT=COM1\r\nX=2\r\n"},
+        {"chave nova com CRLF do arquivo", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2", u"A"_s, u"Z"_s, u"3"_s,
+         "[A]\r\nX=1\r\nZ=3\r\n\r\n[B]\r\nY=2"},
+        {"secao nova apos ultima linha sem fim", "[A]\r\nX=1", u"B"_s, u"K"_s, u"v"_s,
+         "[A]\r\nX=1\r\n[B]\r\nK=v\r\n"},
+        {"arquivo UTF-8 recebe valor em UTF-8", "[A]\nN=Jo\xc3\xa3o\n", u"A"_s, u"K"_s,
+         u"Ma\u00e7\u00e3"_s, "[A]\nN=Jo\xc3\xa3o\nK=Ma\xc3\xa7\xc3\xa3\n"},
         {"acrescenta chave ao fim da sua secao", "[A]\nX=1\n\n[B]\nY=2\n", u"A"_s, u"Z"_s, u"3"_s,
          "[A]\nX=1\nZ=3\n\n[B]\nY=2\n"},
         {"acrescenta secao e guarda linha crua", "[PORTA] LPT2", u"F"_s, u"PORT"_s, u"PRN"_s,
@@ -219,4 +225,43 @@ TEST_F(PortaImpressao, ArquivoIni)
     EXPECT_EQ(ArquivoIniEstacao::ler(m_pasta.path() + u"/nao.ini"_s, u"A"_s, u"B"_s, u"padrao"_s),
               u"padrao"_s);
     EXPECT_EQ(ArquivoIniEstacao::ler(arquivo, u"A"_s, u"NAO"_s, u"padrao"_s), u"padrao"_s);
+}
+
+// A PORT.INI kept by the terminals in their 8-bit code page with CR LF line
+// ends: writing one key changes that line only, writes the value in the same
+// code page and keeps CR LF; the accented values elsewhere read back whole.
+TEST_F(PortaImpressao, ArquivoIniLatin1ComCrLfMantemOsOutrosBytes)
+{
+    const QByteArray antes = "[PORTA] LPT2\r\n"
+                             "[Esta\xe7\xe3o]\r\n"
+                             "Descri\xe7\xe3o=Sala de desossa \x96 a\xe7ougue\r\n"
+                             "\r\n"
+                             "[F_PesagemQuarteioImpressora]\r\n"
+                             "PORT=LPT1\r\n"
+                             "Observa\xe7\xe3o=m\xe1quina nova\r\n";
+    gravar(portIni(), antes);
+    ASSERT_TRUE(ArquivoIniEstacao::gravar(portIni(), u"F_PesagemQuarteioImpressora"_s, u"PORT"_s,
+                                          u"/dev/usb/lp1"_s));
+    QByteArray esperado = antes;
+    esperado.replace("PORT=LPT1\r\n", "PORT=/dev/usb/lp1\r\n");
+    EXPECT_EQ(conteudo(portIni()), esperado);
+
+    ASSERT_TRUE(ArquivoIniEstacao::gravar(portIni(), u"F_PesagemQuarteioImpressora"_s,
+                                          u"Operador"_s, u"Jo\u00e3o Gon\u00e7alves"_s));
+    esperado += "Operador=Jo\xe3o Gon\xe7"
+                "alves\r\n";
+    EXPECT_EQ(conteudo(portIni()), esperado);
+
+    EXPECT_EQ(
+        ArquivoIniEstacao::ler(portIni(), u"esta\u00e7\u00e3o"_s, u"descri\u00e7\u00e3o"_s, {}),
+        u"Sala de desossa \u0096 a\u00e7ougue"_s);
+    EXPECT_EQ(
+        ArquivoIniEstacao::ler(portIni(), u"F_PesagemQuarteioImpressora"_s, u"Operador"_s, {}),
+        u"Jo\u00e3o Gon\u00e7alves"_s);
+    // A value the code page cannot hold is refused, the file left as it was.
+    EXPECT_FALSE(ArquivoIniEstacao::gravar(portIni(), u"F_PesagemQuarteioImpressora"_s, u"PORT"_s,
+                                           u"\u20ac"_s));
+    EXPECT_EQ(conteudo(portIni()), esperado);
+    // The port dialog's raw first line still reads.
+    EXPECT_EQ(ArquivosPortaImpressora::lerPortaImpressao(), u"LPT2"_s);
 }

@@ -338,6 +338,65 @@ TEST_F(FormasBase, SemAlteracaoTravaATelaENovoRegistroDestrava)
     EXPECT_EQ(tela.mostrado, antes + 1);
 }
 
+// The lock follows the rights of the latest call: two locked calls in a row
+// and then one by a user who may update leave nothing locked, and the
+// controls get back the states they had before the first lock.
+TEST_F(FormasBase, TravaSegueAUltimaChamadaDeAlteraRegistro)
+{
+    TF_CadastroTeste tela;
+    tela.B_Adiciona->setEnabled(false); // disabled before: stays disabled
+    struct Estado
+    {
+        bool grava = false, novo = false, modifica = false, adiciona = false, sair = false,
+             gradeEditavel = false;
+    } visto;
+    auto observar = [&] {
+        aoAbrirModal([&](QWidget*) {
+            visto = {tela.B_Grava->isEnabled(),
+                     tela.B_Novo->isEnabled(),
+                     tela.B_Modifica->isEnabled(),
+                     tela.B_Adiciona->isEnabled(),
+                     tela.B_Sair->isEnabled(),
+                     tela.grade->editTriggers() != QAbstractItemView::NoEditTriggers};
+            QTest::keyClick(tela.edtCodigo, Qt::Key_Escape);
+        });
+    };
+    restringir(0, 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        observar();
+        tela.AlteraRegistro(&tela.tabela);
+        EXPECT_FALSE(visto.grava || visto.novo || visto.modifica || visto.gradeEditavel);
+        EXPECT_TRUE(visto.sair);
+    }
+
+    executar(u"DELETE FROM korva.usuario_restricao"_s);
+    const int antes = tela.mostrado;
+    observar();
+    tela.AlteraRegistro(&tela.tabela);
+    EXPECT_TRUE(visto.grava && visto.novo && visto.modifica && visto.sair && visto.gradeEditavel);
+    EXPECT_FALSE(visto.adiciona);
+    EXPECT_EQ(tela.mostrado, antes + 1); // the show handler runs again
+
+    // Locked twice, then a new record: the same states come back.
+    restringir(0, 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        observar();
+        tela.AlteraRegistro(&tela.tabela);
+    }
+    executar(u"DELETE FROM korva.usuario_restricao"_s);
+    aoAbrirModal([&](QWidget*) {
+        visto.grava =
+            tela.B_Grava->isEnabled() && tela.B_Novo->isEnabled() && tela.B_Modifica->isEnabled();
+        visto.gradeEditavel = tela.grade->editTriggers() != QAbstractItemView::NoEditTriggers;
+        tela.reject();
+    });
+    tela.NovoRegistro(&tela.tabela);
+    EXPECT_TRUE(visto.grava);
+    EXPECT_TRUE(visto.gradeEditavel);
+    EXPECT_FALSE(tela.B_Adiciona->isEnabled());
+}
+
 TEST_F(FormasBase, ConsultaRegistroDesabilitaGravaENovoSoEnquantoMostra)
 {
     TF_CadastroTeste tela;

@@ -57,6 +57,41 @@ TEST_F(Migracoes, ArquivoComFalhaEDesfeitoInteiro)
     EXPECT_EQ(m.pendentes(false), (QStringList{u"migrations/9002_ruim.sql"_s, u"migrations/9003_depois.sql"_s}));
 }
 
+TEST_F(Migracoes, ArquivoAplicadoAlteradoImpedeQualquerAplicacao)
+{
+    QTemporaryDir raiz;
+    QDir(raiz.path()).mkpath(u"migrations"_s);
+    const auto escrever = [&](const QString& nome, const QByteArray& texto) {
+        QFile f(raiz.filePath(u"migrations/"_s + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+    };
+    escrever(u"9101_a.sql"_s, "CREATE TABLE public.mig_soma_a (x int);");
+    escrever(u"9102_b.sql"_s, "CREATE TABLE public.mig_soma_b (x int);");
+    Migrador m(db(), raiz.path());
+    ASSERT_EQ(m.aplicar(false).size(), 2);
+
+    // One byte more in an applied file, and a new file waiting behind it.
+    escrever(u"9102_b.sql"_s, "CREATE TABLE public.mig_soma_b (x int); ");
+    escrever(u"9103_c.sql"_s, "CREATE TABLE public.mig_soma_c (x int);");
+    try {
+        m.aplicar(false);
+        FAIL() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(
+            e.mensagem().startsWith(u"A migração migrations/9102_b.sql já aplicada foi alterada"_s))
+            << e.mensagem().toStdString();
+        EXPECT_FALSE(e.mensagem().contains(u"9101_a"_s)) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(valor(u"select count(*) from pg_tables where tablename = 'mig_soma_c'"_s).toInt(), 0)
+        << "nothing is applied after a changed file is found";
+    EXPECT_EQ(m.pendentes(false), QStringList{u"migrations/9103_c.sql"_s});
+
+    // Back as it was applied: the pending file runs.
+    escrever(u"9102_b.sql"_s, "CREATE TABLE public.mig_soma_b (x int);");
+    EXPECT_EQ(m.aplicar(false), QStringList{u"migrations/9103_c.sql"_s});
+}
+
 TEST_F(Migracoes, EsquemaTemTodoOInventario)
 {
     QFile f(QStringLiteral(DESOSSA_FONTES "/db/inventario.txt"));

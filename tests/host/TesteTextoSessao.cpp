@@ -1,6 +1,8 @@
 // Routines of the session library that need no database.
 
+#include "ConfiguracaoConexao.h"
 #include "Consulta.h"
+#include "Erro.h"
 #include "ImpressaoQt.h"
 #include "IdiomaModulo.h"
 #include "ModuloDesossa.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include "ControlesTela.h"
 #include <gtest/gtest.h>
 
@@ -193,6 +196,75 @@ TEST(HabilitarControles, EditoresEContainers)
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(botao->isEnabled() && radio->isEnabled() && combo->isEnabled() && data->isEnabled() &&
                 grade->isEnabled() && memo->isEnabled());
+}
+
+// The settings file says where the database is; a file that does not say it
+// the way it is read is an error naming the file, never a silent fallback to
+// the embedded database or the environment.
+TEST(ConfiguracaoConexao, ArquivoDeConfiguracao)
+{
+    for (const char* v : {"DESOSSA_DB_HOST", "DESOSSA_DB_PORT", "DESOSSA_DB_NAME",
+                          "DESOSSA_DB_USER", "DESOSSA_DB_PASSWORD_FILE"})
+        qunsetenv(v);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(u"conexao.ini"_s);
+    const auto gravar = [&](const QByteArray& texto) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+    };
+
+    // Values are read whole: a comma is part of a path or a name.
+    gravar("; planta 2\r\n[geral]\r\nidioma=pt\r\n"
+           "[banco]\r\nservidor = db.planta.local\r\nporta=6543\r\nnome=korva\r\n"
+           "usuario=operador,01\r\narquivo_senha=/home/op/senha,antiga\r\n"
+           "[outra]\r\nnome=x\r\n");
+    ConfiguracaoConexao c = ConfiguracaoConexao::carregar(arquivo);
+    EXPECT_EQ(c.servidor, u"db.planta.local"_s);
+    EXPECT_EQ(c.porta, 6543);
+    EXPECT_EQ(c.nomeBanco, u"korva"_s);
+    EXPECT_EQ(c.usuario, u"operador,01"_s);
+    EXPECT_EQ(c.arquivoSenha, u"/home/op/senha,antiga"_s);
+    // A relative password file lies beside the settings file.
+    gravar("[banco]\nnome=korva\narquivo_senha=senhas/a,b\n");
+    c = ConfiguracaoConexao::carregar(arquivo);
+    EXPECT_EQ(c.arquivoSenha, pasta.filePath(u"senhas/a,b"_s));
+    EXPECT_EQ(c.porta, 5432);
+
+    struct Caso
+    {
+        const char* nome;
+        QByteArray texto;
+        QString erro; // the message, after the file name
+    };
+    const Caso casos[] = {
+        {"secao com maiuscula", "[Banco]\nservidor=db\n",
+         u" não tem a seção [banco] (seções encontradas: [Banco])."_s},
+        {"secao com outro nome", "[bancos]\nservidor=db\n",
+         u" não tem a seção [banco] (seções encontradas: [bancos])."_s},
+        {"sem secao", "servidor=db\nnome=korva\n", u" não tem a seção [banco]."_s},
+        {"arquivo vazio", "", u" não tem a seção [banco]."_s},
+        {"chave com erro", "[banco]\nservidor=db\nsenha=/tmp/s\n",
+         u" tem na seção [banco] a chave desconhecida \"senha\" (linha 3); as chaves são: "
+         "servidor, porta, nome, usuario, arquivo_senha."_s},
+        {"chave com maiuscula", "[banco]\nServidor=db\n",
+         u" tem na seção [banco] a chave desconhecida \"Servidor\" (linha 2); as chaves são: "
+         "servidor, porta, nome, usuario, arquivo_senha."_s},
+        {"linha sem igual", "[banco]\nservidor db\n",
+         u" tem na seção [banco] a linha 2 sem \"chave=valor\": servidor db"_s},
+        {"porta nao numerica", "[banco]\nporta=54,32\n",
+         u" tem na seção [banco] a porta inválida \"54,32\"."_s},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gravar(caso.texto);
+        try {
+            ConfiguracaoConexao::carregar(arquivo);
+            ADD_FAILURE() << "no error";
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.mensagem(), u"O arquivo de configuração "_s + arquivo + caso.erro);
+        }
+    }
 }
 
 TEST(Traducoes, TodoTextoTemEspanholEIngles)

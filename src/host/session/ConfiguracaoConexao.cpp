@@ -6,12 +6,75 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QSqlError>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace desossa {
+
+namespace {
+
+// The keys of the [banco] section, read from the file's own lines: a value is
+// taken whole (a comma in a path is part of it) and a section or key that is
+// not exactly one of these is an error naming the file, never a silent
+// fallback to other settings.
+QHash<QString, QString> lerSecaoBanco(const QString& arquivo)
+{
+    static const QStringList chaves{u"servidor"_s, u"porta"_s, u"nome"_s, u"usuario"_s,
+                                    u"arquivo_senha"_s};
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(u"Não foi possível ler o arquivo de configuração %1."_s.arg(arquivo));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n');
+    QHash<QString, QString> valores;
+    bool temSecao = false;
+    bool naSecao = false;
+    QStringList outrasSecoes;
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        QString linha = linhas[n].trimmed();
+        if (n == 0 && linha.startsWith(QChar(0xFEFF)))
+            linha = linha.mid(1).trimmed();
+        if (linha.isEmpty() || linha.startsWith(u';') || linha.startsWith(u'#'))
+            continue;
+        if (linha.startsWith(u'[')) {
+            const QString secao =
+                linha.endsWith(u']') ? linha.mid(1, linha.size() - 2).trimmed() : linha;
+            naSecao = secao == u"banco"_s;
+            temSecao = temSecao || naSecao;
+            if (!naSecao)
+                outrasSecoes << u'[' + secao + u']';
+            continue;
+        }
+        if (!naSecao)
+            continue;
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual <= 0)
+            throw Erro(
+                u"O arquivo de configuração %1 tem na seção [banco] a linha %2 sem \"chave=valor\": %3"_s
+                    .arg(arquivo, QString::number(n + 1), linha));
+        const QString chave = linha.left(igual).trimmed();
+        if (!chaves.contains(chave))
+            throw Erro(
+                u"O arquivo de configuração %1 tem na seção [banco] a chave desconhecida \"%2\" "
+                "(linha %3); as chaves são: %4."_s.arg(arquivo, chave, QString::number(n + 1),
+                                                       chaves.join(u", "_s)));
+        QString valor = linha.mid(igual + 1).trimmed();
+        // A value written between double quotes (as QSettings writes some).
+        if (valor.size() >= 2 && valor.startsWith(u'"') && valor.endsWith(u'"'))
+            valor = valor.mid(1, valor.size() - 2);
+        valores.insert(chave, valor);
+    }
+    if (!temSecao)
+        throw Erro(u"O arquivo de configuração %1 não tem a seção [banco]%2."_s.arg(
+            arquivo, outrasSecoes.isEmpty()
+                         ? QString()
+                         : u" (seções encontradas: %1)"_s.arg(outrasSecoes.join(u", "_s))));
+    return valores;
+}
+
+} // namespace
 
 ConfiguracaoConexao ConfiguracaoConexao::carregar(const QString& arquivoConfiguracao)
 {
@@ -19,13 +82,20 @@ ConfiguracaoConexao ConfiguracaoConexao::carregar(const QString& arquivoConfigur
     if (!arquivoConfiguracao.isEmpty()) {
         if (!QFileInfo::exists(arquivoConfiguracao))
             throw Erro(u"Arquivo de configuração %1 não encontrado."_s.arg(arquivoConfiguracao));
-        QSettings s(arquivoConfiguracao, QSettings::IniFormat);
-        s.beginGroup(u"banco"_s);
-        c.servidor = s.value(u"servidor"_s).toString();
-        c.porta = s.value(u"porta"_s, 5432).toInt();
-        c.nomeBanco = s.value(u"nome"_s).toString();
-        c.usuario = s.value(u"usuario"_s).toString();
-        c.arquivoSenha = s.value(u"arquivo_senha"_s).toString();
+        const QHash<QString, QString> banco = lerSecaoBanco(arquivoConfiguracao);
+        c.servidor = banco.value(u"servidor"_s);
+        if (banco.contains(u"porta"_s)) {
+            bool ok = false;
+            const int porta = banco.value(u"porta"_s).toInt(&ok);
+            if (!ok || porta < 1 || porta > 65535)
+                throw Erro(
+                    u"O arquivo de configuração %1 tem na seção [banco] a porta inválida \"%2\"."_s
+                        .arg(arquivoConfiguracao, banco.value(u"porta"_s)));
+            c.porta = porta;
+        }
+        c.nomeBanco = banco.value(u"nome"_s);
+        c.usuario = banco.value(u"usuario"_s);
+        c.arquivoSenha = banco.value(u"arquivo_senha"_s);
         if (QFileInfo(c.arquivoSenha).isRelative() && !c.arquivoSenha.isEmpty())
             c.arquivoSenha = QFileInfo(arquivoConfiguracao).absoluteDir().filePath(c.arquivoSenha);
     }

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,9 +109,39 @@ QStringList Migrador::pendentes(bool comDemo) const
     return resto;
 }
 
+void Migrador::verificarAplicadas(bool comDemo) const
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(u"SELECT versao, soma_verificacao FROM public.desossa_migracao ORDER BY ordem"_s))
+        throw ErroBanco(q.lastError().text(),
+                        u"SELECT versao, soma_verificacao FROM public.desossa_migracao"_s);
+    QHash<QString, QString> gravadas;
+    while (q.next())
+        gravadas.insert(q.value(0).toString(), q.value(1).toString().trimmed().toLower());
+    QStringList alteradas;
+    for (const QString& nome : disponiveis(comDemo)) {
+        const auto gravada = gravadas.constFind(nome);
+        if (gravada == gravadas.cend())
+            continue;
+        const QString atual = QString::fromLatin1(
+            QCryptographicHash::hash(lerArquivo(m_raiz, nome), QCryptographicHash::Sha256).toHex());
+        if (atual != *gravada)
+            alteradas
+                << u"A migração %1 já aplicada foi alterada (soma gravada %2, soma do arquivo %3)."_s
+                       .arg(nome, *gravada, atual);
+    }
+    if (!alteradas.isEmpty())
+        throw Erro(alteradas.join(u'\n') +
+                   u"\nUma migração aplicada não pode ser editada: desfaça a alteração e ponha "
+                   u"a mudança numa migração nova. Nada foi aplicado."_s);
+}
+
 QStringList Migrador::aplicar(bool comDemo, const std::function<void(const QString&)>& progresso)
 {
     prepararRegistro();
+    // An applied file that changed means this database and the files no
+    // longer agree on what was run: stop before applying anything.
+    verificarAplicadas(comDemo);
     PGconn* c = conexaoPq(m_db);
     QStringList aplicadasAgora;
     for (const QString& nome : pendentes(comDemo)) {

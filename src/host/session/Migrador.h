@@ -14,7 +14,9 @@ namespace desossa {
 // advisory lock so that terminals starting together apply it once; a file
 // already recorded is skipped, so applying again changes nothing. A failing
 // file is rolled back whole and stops the run with its name and the server's
-// message.
+// message. The SHA-256 of each applied file is recorded with it; when a file
+// already applied no longer has that sum, nothing is applied and the run
+// stops naming the file.
 class DESOSSA_SESSION_EXPORT Migrador
 {
 public:
@@ -31,6 +33,8 @@ public:
 
 private:
     void prepararRegistro();
+    // Throws Erro naming every applied file whose content changed.
+    void verificarAplicadas(bool comDemo) const;
     QSqlDatabase m_db;
     QString m_raiz;
 };
