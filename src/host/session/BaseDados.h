@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+struct pg_conn; // libpq's PGconn
+
 namespace desossa {
 
 // Database names ("aliases") that statements run on. Every statement of the
@@ -30,6 +32,12 @@ DESOSSA_SESSION_EXPORT QSqlDatabase obter(const QString& nome = Principal);
 // Session settings every connection of the module needs: the Oracle
 // compatibility names first on the search path, and "dd/mm/yyyy" dates.
 DESOSSA_SESSION_EXPORT void prepararSessao(QSqlDatabase& db);
+
+// The libpq connection under an open QPSQL connection, for what Qt's driver
+// cannot do: statements sent as they are (the migrations) and libpq's own
+// helpers (PQencryptPasswordConn, PQescapeIdentifier). Raises Erro for any
+// other driver or a closed connection.
+DESOSSA_SESSION_EXPORT pg_conn* conexaoLibpq(const QSqlDatabase& db);
 
 } // namespace BaseDados
 } // namespace desossa
