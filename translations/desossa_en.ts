@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>desossa::DialogoCredenciais</name>
+    <message>
+        <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
+        <translation>The server did not check this user's password; ask the administrator to require a password (scram-sha-256) in pg_hba.conf.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::DialogoPortaSerial</name>
     <message>
         <source>Configuração da Porta Serial</source>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>desossa::DialogoCredenciais</name>
+    <message>
+        <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
+        <translation>El servidor no comprobó la contraseña de este usuario; pida al administrador que exija contraseña (scram-sha-256) en pg_hba.conf.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::DialogoPortaSerial</name>
     <message>
         <source>Configuração da Porta Serial</source>

@@ -5,11 +5,14 @@
 #include "Consulta.h"
 #include "Erro.h"
 #include "RotinasSessao.h"
+#include "Segredo.h"
+#include "SenhaPapel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -176,14 +179,27 @@ void TDataModule_Library::conectarSozinho()
 void TDataModule_Library::Database1AfterConnect()
 {
     // 1. The application role. Its password is a deployment setting (a file
-    // only its owner reads, named by DESOSSA_ROLE_PASSWORD_FILE); it is bound,
-    // checked by the server and never logged or shown.
-    const QString senhaPapel =
+    // only its owner reads, named by DESOSSA_ROLE_PASSWORD_FILE); it never
+    // leaves this process: the server hands out the salt, the iteration count
+    // and a challenge of this session, and receives only the proof computed
+    // from them (SenhaPapel). Nothing of it is logged or shown.
+    QString senhaPapel =
         ConfiguracaoConexao::lerArquivoSenha(qEnvironmentVariable("DESOSSA_ROLE_PASSWORD_FILE"));
+    auto apagar = qScopeGuard([&] { apagarSegredo(senhaPapel); });
+    if (senhaPapel.isEmpty())
+        throw Erro(u"A senha do papel KORVA_USER não foi informada: indique o arquivo que a contém "
+                   "(somente o dono pode lê-lo) em DESOSSA_ROLE_PASSWORD_FILE."_s);
     {
         Consulta q(m_database1);
-        q.setSql(u"SELECT korva.conferir_senha_papel('KORVA_USER', :senha) FROM DUAL"_s);
-        q.bind(u"senha"_s, senhaPapel);
+        q.setSql(u"SELECT SAL, ITERACOES, DESAFIO FROM korva.desafio_senha_papel('KORVA_USER')"_s);
+        q.abrir();
+        const QByteArray prova =
+            SenhaPapel::prova(senhaPapel, QByteArray::fromHex(q.campo(u"SAL"_s).toString().toLatin1()),
+                              q.campo(u"ITERACOES"_s).toInt(),
+                              QByteArray::fromHex(q.campo(u"DESAFIO"_s).toString().toLatin1()));
+        apagarSegredo(senhaPapel);
+        q.setSql(u"SELECT korva.provar_senha_papel('KORVA_USER', :prova) FROM DUAL"_s);
+        q.bind(u"prova"_s, QString::fromLatin1(prova.toHex()));
         q.abrir();
         // The login works with the role's rights through its membership. A
         // SET ROLE would also change USER (current_user) in PostgreSQL, and

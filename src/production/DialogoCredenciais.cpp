@@ -2,12 +2,14 @@
 
 #include "Erro.h"
 #include "RotinasSessao.h"
-#include "VerificacaoCredenciais.h"
+#include "Segredo.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -73,14 +75,21 @@ void DialogoCredenciais::mostrarUsuarioDaSessao(bool maiusculas)
     }
 }
 
-bool DialogoCredenciais::conferirSenhaDigitada(const QString& usuario)
+ResultadoCredenciais DialogoCredenciais::conferirSenhaDigitada(const QString& usuario)
 {
     QString senha = m_senha->text();
     m_senha->clear();
-    const bool aceito = conferirCredenciais(usuario, senha);
-    senha.fill(u'\0');
-    senha.clear();
-    return aceito;
+    ResultadoCredenciais resultado = ResultadoCredenciais::Recusadas;
+    {
+        auto apagar = qScopeGuard([&] { apagarSegredo(senha); });
+        resultado = conferirCredenciais(usuario, senha);
+    }
+    if (resultado == ResultadoCredenciais::SenhaNaoConferida)
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("O servidor não conferiu a senha deste usuário; peça ao administrador "
+               "que exija senha (scram-sha-256) no pg_hba.conf."));
+    return resultado;
 }
 
 void DialogoCredenciais::B_CancelaClick()

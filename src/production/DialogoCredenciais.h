@@ -2,6 +2,7 @@
 
 #include "desossa_production_export.h"
 #include "TFilter5.h"
+#include "VerificacaoCredenciais.h"
 
 #include <QString>
 
@@ -16,7 +17,10 @@ namespace desossa {
 //
 // The screens keep their own object names, texts (tr() in their own context)
 // and keys; they give the texts to mostrarTextos() from their traduzirTela().
-// "&Cancela" clears the password before closing.
+// "&Cancela" clears the password before closing. A password is proven only
+// when the server really checked it: a login that pg_hba.conf lets in without
+// a password is refused with "O servidor não conferiu a senha deste usuário;
+// peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.".
 class DESOSSA_PRODUCTION_EXPORT DialogoCredenciais : public TFilter5
 {
     Q_OBJECT
@@ -38,8 +42,10 @@ protected:
     // asked); without it the field stays as it is.
     void mostrarUsuarioDaSessao(bool maiusculas);
     // Proves `usuario` with the typed password (conferirCredenciais). The
-    // password leaves its field before the check and is wiped after it.
-    bool conferirSenhaDigitada(const QString& usuario);
+    // password leaves its field before the check and is wiped after it. When
+    // the server let the user in without checking the password, the operator
+    // is told so (a box) and the answer is SenhaNaoConferida.
+    ResultadoCredenciais conferirSenhaDigitada(const QString& usuario);
 
 private:
     QLabel* m_titulo = nullptr;

@@ -1,7 +1,6 @@
 #include "TF_LoginLiberacaoPesagemDesossa.h"
 
 #include "Consulta.h"
-#include "VerificacaoCredenciais.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,7 +59,7 @@ void TF_LoginLiberacaoPesagemDesossa::B_OKClick()
 {
     sairDoControleAtivo();
     const QString usuario = nomeDoPapel(Edit1->text());
-    Conected = conferirSenhaDigitada(usuario);
+    Conected = conferirSenhaDigitada(usuario) == ResultadoCredenciais::Aceitas;
     Username.clear();
     UserCode = 0;
     if (Conected) {

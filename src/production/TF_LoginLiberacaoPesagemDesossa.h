@@ -14,8 +14,9 @@ namespace desossa {
 // password (Edit2) to allow an action such as closing an order by hand.
 //
 // "&OK" (or Enter anywhere) proves the credentials with a verification
-// session of their own (conferirCredenciais) and closes in both cases; the
-// refusal is not shown. "&Cancela" (or Esc) closes without trying. The caller
+// session of their own (conferirCredenciais) and closes in both cases; a
+// wrong name or password is not shown, a password the server did not check
+// is (DialogoCredenciais). "&Cancela" (or Esc) closes without trying. The caller
 // reads, after exec():
 // - Conected: the database accepted the user name and password;
 // - Username: the user's role name (trimmed, lower case, as PostgreSQL knows

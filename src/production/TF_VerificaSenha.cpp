@@ -87,12 +87,15 @@ void TF_VerificaSenha::B_OKClick()
         q.setSql(u"SELECT /*PRG #4760*/ * FROM DUAL"_s);
         q.abrir();
     }
-    Conectou = conferirSenhaDigitada(Usuario->text());
+    const ResultadoCredenciais resultado = conferirSenhaDigitada(Usuario->text());
+    Conectou = resultado == ResultadoCredenciais::Aceitas;
     if (Conectou) {
         accept();
         return;
     }
-    QMessageBox::critical(this, windowTitle(), tr("Senha e usuário não combinam !"));
+    // A password the server did not check was already reported.
+    if (resultado == ResultadoCredenciais::Recusadas)
+        QMessageBox::critical(this, windowTitle(), tr("Senha e usuário não combinam !"));
     Senha->setFocus(Qt::OtherFocusReason);
 }
 

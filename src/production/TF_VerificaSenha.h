@@ -16,8 +16,9 @@ namespace desossa {
 // dialog), then proves the credentials with a verification session of their
 // own (conferirCredenciais, which uses the role name in lower case). Accepted:
 // Conectou is true and the dialog closes with Accepted. Refused: the error box
-// "Senha e usuário não combinam !", the password is cleared and focused, and
-// the dialog stays open. "&Cancela" closes with Conectou false. Enter in the
+// "Senha e usuário não combinam !" (or, for a password the server did not
+// check, the message of DialogoCredenciais), the password is cleared and
+// focused, and the dialog stays open. "&Cancela" closes with Conectou false. Enter in the
 // user name moves to the password.
 //
 // The caller reads Conectou and Usuario->text() (upper case, as the

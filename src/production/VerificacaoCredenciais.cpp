@@ -1,6 +1,9 @@
 #include "VerificacaoCredenciais.h"
 
-#include <atomic>
+#include "Segredo.h"
+
+#include <libpq-fe.h>
+#include <QByteArrayList>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -9,48 +12,75 @@ using namespace Qt::StringLiterals;
 namespace desossa {
 namespace {
 
-// Options of the verification session: those of the module's connection
-// (SSL settings and the like), a time limit, and no password file, so that
-// only the typed password can open the session.
-QString opcoesVerificacao(const QString& opcoesModulo)
+// Parameters of the verification session: server, port and database of the
+// module's connection, its options (SSL settings and the like), a time limit,
+// and no password file, so that only the typed password can open the session.
+struct ParametrosSessao
 {
-    QStringList opcoes;
-    bool temLimite = false;
-    for (const QString& o : opcoesModulo.split(u';', Qt::SkipEmptyParts)) {
-        const QString chave = o.section(u'=', 0, 0).trimmed().toLower();
-        if (chave == u"passfile"_s || chave == u"application_name"_s)
-            continue;
-        temLimite = temLimite || chave == u"connect_timeout"_s;
-        opcoes << o.trimmed();
+    QByteArrayList chaves;
+    QByteArrayList valores;
+
+    void definir(const QByteArray& chave, const QByteArray& valor)
+    {
+        const qsizetype i = chaves.indexOf(chave);
+        if (i >= 0)
+            valores[i] = valor;
+        else {
+            chaves << chave;
+            valores << valor;
+        }
     }
-    if (!temLimite)
-        opcoes << u"connect_timeout=10"_s;
-    opcoes << u"passfile=/dev/null"_s << u"application_name=desossa_login"_s;
-    return opcoes.join(u';');
+};
+
+ParametrosSessao parametrosVerificacao(const QSqlDatabase& modulo)
+{
+    ParametrosSessao p;
+    p.definir("connect_timeout", "10");
+    // QPSQL's options: "chave=valor;chave=valor".
+    for (const QString& o : modulo.connectOptions().split(u';', Qt::SkipEmptyParts)) {
+        const QByteArray chave = o.section(u'=', 0, 0).trimmed().toLower().toUtf8();
+        // Who logs in and with what is the typed user's alone; server,
+        // database and name are set below.
+        static const QByteArrayList proprias{"passfile", "password", "user"};
+        if (chave.isEmpty() || proprias.contains(chave))
+            continue;
+        p.definir(chave, o.section(u'=', 1).trimmed().toUtf8());
+    }
+    if (!modulo.hostName().isEmpty())
+        p.definir("host", modulo.hostName().toUtf8());
+    if (modulo.port() > 0)
+        p.definir("port", QByteArray::number(modulo.port()));
+    p.definir("dbname", modulo.databaseName().toUtf8());
+    p.definir("passfile", "/dev/null");
+    p.definir("application_name", "desossa_login");
+    return p;
 }
 
-bool abrirSessao(const QSqlDatabase& modulo, const QString& papel, const QString& senha)
+ResultadoCredenciais abrirSessao(ParametrosSessao parametros, const QString& papel,
+                                 const QString& senha)
 {
-    static std::atomic<int> contador{0};
-    const QString nome = u"Database_Login_%1"_s.arg(++contador);
-    bool conectou = false;
-    {
-        QSqlDatabase login = QSqlDatabase::addDatabase(modulo.driverName(), nome);
-        login.setHostName(modulo.hostName());
-        if (modulo.port() > 0)
-            login.setPort(modulo.port());
-        login.setDatabaseName(modulo.databaseName());
-        login.setConnectOptions(opcoesVerificacao(modulo.connectOptions()));
-        login.setUserName(papel);
-        login.setPassword(senha);
-        // The server's reason for a refusal is not shown nor logged: the
-        // caller only needs to know whether the session opened.
-        conectou = login.open();
-        login.close();
-        login.setPassword(QString());
+    QByteArray senhaUtf8 = senha.toUtf8();
+    parametros.definir("user", papel.toUtf8());
+    std::vector<const char*> chaves, valores;
+    for (qsizetype i = 0; i < parametros.chaves.size(); ++i) {
+        chaves.push_back(parametros.chaves[i].constData());
+        valores.push_back(parametros.valores[i].constData());
     }
-    QSqlDatabase::removeDatabase(nome);
-    return conectou;
+    chaves.push_back("password");
+    valores.push_back(senhaUtf8.constData());
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+    // The server's reason for a refusal is not shown nor logged: the caller
+    // only needs to know whether the password was proven. libpq wipes its own
+    // copy of the password when the connection is freed.
+    PGconn* c = PQconnectdbParams(chaves.data(), valores.data(), 0);
+    apagarSegredo(senhaUtf8);
+    const bool conectou = c && PQstatus(c) == CONNECTION_OK;
+    const bool usouSenha = conectou && PQconnectionUsedPassword(c);
+    PQfinish(c);
+    if (!conectou)
+        return ResultadoCredenciais::Recusadas;
+    return usouSenha ? ResultadoCredenciais::Aceitas : ResultadoCredenciais::SenhaNaoConferida;
 }
 
 } // namespace
@@ -60,16 +90,22 @@ QString nomeDoPapel(const QString& digitado)
     return digitado.trimmed().toLower();
 }
 
-bool conferirCredenciais(const QString& usuario, const QString& senha, const QString& nomeBase)
+ResultadoCredenciais conferirCredenciais(const QString& usuario, const QString& senha,
+                                         const QString& nomeBase)
 {
     const QString papel = nomeDoPapel(usuario);
     if (papel.isEmpty() || senha.isEmpty())
-        return false;
-    const QSqlDatabase modulo = BaseDados::obter(nomeBase);
-    if (abrirSessao(modulo, papel, senha))
-        return true;
-    const QString minusculas = senha.toLower();
-    return minusculas != senha && abrirSessao(modulo, papel, minusculas);
+        return ResultadoCredenciais::Recusadas;
+    const ParametrosSessao parametros = parametrosVerificacao(BaseDados::obter(nomeBase));
+    const ResultadoCredenciais resultado = abrirSessao(parametros, papel, senha);
+    if (resultado != ResultadoCredenciais::Recusadas)
+        return resultado;
+    QString minusculas = senha.toLower();
+    const ResultadoCredenciais segunda = minusculas != senha
+                                             ? abrirSessao(parametros, papel, minusculas)
+                                             : ResultadoCredenciais::Recusadas;
+    apagarSegredo(minusculas);
+    return segunda;
 }
 
 } // namespace desossa

@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "Consulta.h"
 #include "Erro.h"
+#include "SenhaPapel.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
 
@@ -116,7 +117,10 @@ TEST_F(DataModule, ConexaoPropriaAntesDoDBSync)
     executar(u"DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'teste_login') THEN "
              "CREATE ROLE teste_login LOGIN IN ROLE korva_user; END IF; END $$"_s);
     executar(u"ALTER ROLE teste_login PASSWORD 'SenhaCerta123'"_s);
-    executar(u"select korva.definir_senha_papel('KORVA_USER', 'PAPEL29CARACTERESABCDEFGH1234')"_s);
+    const SenhaPapel::Verificador v = SenhaPapel::gerar(u"PAPEL29CARACTERESABCDEFGH1234"_s);
+    executar(u"select korva.definir_senha_papel('KORVA_USER', '%1', %2, '%3')"_s.arg(
+        QString::fromLatin1(v.sal.toHex()), QString::number(v.iteracoes),
+        QString::fromLatin1(v.chaveGuardada.toHex())));
     QTemporaryDir pasta;
     const auto gravar = [&](const QString& nome, const QByteArray& texto) {
         QFile f(pasta.filePath(nome));
@@ -151,6 +155,19 @@ TEST_F(DataModule, ConexaoPropriaAntesDoDBSync)
         } catch (const Erro& e) {
             EXPECT_TRUE(e.mensagem().contains(u"Senha inválida para o papel KORVA_USER"_s)) << e.mensagem().toStdString();
             EXPECT_FALSE(e.mensagem().contains(u"SENHAERRADA"_s));
+        }
+    }
+    qunsetenv("DESOSSA_ROLE_PASSWORD_FILE");
+    {
+        TDataModule_Library dm;
+        try {
+            Consulta q;
+            q.setSql(u"select 1 from dual"_s);
+            q.abrir();
+            FAIL() << "missing role password accepted";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(u"A senha do papel KORVA_USER não foi informada"_s))
+                << e.mensagem().toStdString();
         }
     }
     qunsetenv("DESOSSA_CONFIG");

@@ -1,6 +1,8 @@
 // The release login, the password check and the credential proof behind them,
 // against real PostgreSQL roles created for the suite (roles belong to the
-// whole cluster: unique names, dropped at the end).
+// whole cluster: unique names, dropped at the end). The test cluster's
+// pg_hba.conf lets the role desossa_confianca in without a password (trust,
+// set by ./desossa test): its sessions must never count as a proof.
 
 #include "BancoTeste.h"
 #include "Janelas.h"
@@ -77,13 +79,15 @@ void aoAbrirCaixa(std::function<void(QMessageBox*)> acao, int limiteMs = 10000)
     timer->start();
 }
 
-// Counts the message boxes shown while it lives, and closes each one.
+// Counts the message boxes shown while it lives, keeps their texts, and
+// closes each one.
 class ContadorCaixas : public QObject
 {
 public:
     ContadorCaixas() { qApp->installEventFilter(this); }
     ~ContadorCaixas() override { qApp->removeEventFilter(this); }
     int caixas = 0;
+    QStringList textos;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -91,6 +95,7 @@ protected:
         if (e->type() == QEvent::Show) {
             if (auto* caixa = qobject_cast<QMessageBox*>(o)) {
                 ++caixas;
+                textos << caixa->text();
                 QMetaObject::invokeMethod(caixa, &QDialog::reject, Qt::QueuedConnection);
             }
         }
@@ -102,6 +107,11 @@ const QString SenhaMista = u"Senha-Forte.9X"_s;
 const QString SenhaMinuscula = u"couve flor 42"_s;
 const QString SenhaDoBloqueado = u"Bloqueado.77"_s;
 const QString SenhaSemLogin = u"SemLogin.55"_s;
+const QString SenhaConfianca = u"Confianca.31"_s;
+const QString PapelConfianca = u"desossa_confianca"_s;
+const QString MensagemSemConferencia =
+    u"O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha "
+    "(scram-sha-256) no pg_hba.conf."_s;
 
 class LoginLiberacao : public TesteComBanco
 {
@@ -120,13 +130,19 @@ public:
         executar(u"CREATE ROLE %1 LOGIN CONNECTION LIMIT 0 PASSWORD '%2'"_s.arg(papelBloqueado(),
                                                                                 SenhaDoBloqueado));
         executar(u"CREATE ROLE %1 NOLOGIN PASSWORD '%2'"_s.arg(papelSemLogin(), SenhaSemLogin));
-        for (const QString& p : {papelMisto(), papelMinusculo(), papelBloqueado(), papelSemLogin()})
+        // The trust login has a password too: were it not let in without
+        // one, only that password would open its session.
+        executar(u"DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1') THEN "
+                 "CREATE ROLE %1 LOGIN; END IF; END $$"_s.arg(PapelConfianca));
+        executar(u"ALTER ROLE %1 LOGIN PASSWORD '%2'"_s.arg(PapelConfianca, SenhaConfianca));
+        for (const QString& p :
+             {papelMisto(), papelMinusculo(), papelBloqueado(), papelSemLogin(), PapelConfianca})
             executar(u"GRANT CONNECT ON DATABASE \"%1\" TO %2"_s.arg(nomeBanco(), p));
     }
     static void TearDownTestSuite()
     {
         for (const QString& p :
-             {papelMisto(), papelMinusculo(), papelBloqueado(), papelSemLogin()}) {
+             {papelMisto(), papelMinusculo(), papelBloqueado(), papelSemLogin(), PapelConfianca}) {
             if (p.isEmpty())
                 continue;
             executar(u"REVOKE ALL ON DATABASE \"%1\" FROM %2"_s.arg(nomeBanco(), p));
@@ -193,7 +209,7 @@ protected:
         for (const QString& m : CapturaMensagens::mensagens())
             for (const QString& senha :
                  {SenhaMista, SenhaMinuscula, SenhaDoBloqueado, SenhaSemLogin, SenhaMista.toLower(),
-                  SenhaMinuscula.toUpper()})
+                  SenhaMinuscula.toUpper(), SenhaConfianca})
                 EXPECT_FALSE(m.contains(senha)) << "logged: " << m.toStdString();
         CapturaMensagens::mensagens().clear();
     }
@@ -203,32 +219,37 @@ protected:
 
 TEST_F(LoginLiberacao, ProvaDasCredenciais)
 {
+    using enum ResultadoCredenciais;
     struct Caso
     {
         const char* nome;
         QString usuario;
         QString senha;
-        bool aceito;
+        ResultadoCredenciais esperado;
     };
     const std::vector<Caso> casos{
-        {"senha com maiúsculas como digitada", papelMisto(), SenhaMista, true},
+        {"senha com maiúsculas como digitada", papelMisto(), SenhaMista, Aceitas},
         {"nome digitado em maiúsculas e com brancos", u"  "_s + papelMisto().toUpper() + u" "_s,
-         SenhaMista, true},
-        {"senha com maiúsculas digitada em minúsculas", papelMisto(), SenhaMista.toLower(), false},
-        {"senha minúscula digitada em maiúsculas", papelMinusculo(), SenhaMinuscula.toUpper(),
-         true},
-        {"senha minúscula como digitada", papelMinusculo(), SenhaMinuscula, true},
-        {"senha errada", papelMisto(), u"Senha-Forte.9Y"_s, false},
-        {"senha de outro usuário", papelMisto(), SenhaMinuscula, false},
-        {"usuário desconhecido", u"teste_lib_ninguem_x"_s, SenhaMista, false},
-        {"senha vazia", papelMisto(), QString(), false},
-        {"usuário vazio", u"  "_s, SenhaMista, false},
-        {"papel com limite de conexões 0", papelBloqueado(), SenhaDoBloqueado, false},
-        {"papel sem LOGIN", papelSemLogin(), SenhaSemLogin, false},
+         SenhaMista, Aceitas},
+        {"senha com maiúsculas digitada em minúsculas", papelMisto(), SenhaMista.toLower(), Recusadas},
+        {"senha minúscula digitada em maiúsculas", papelMinusculo(), SenhaMinuscula.toUpper(), Aceitas},
+        {"senha minúscula como digitada", papelMinusculo(), SenhaMinuscula, Aceitas},
+        {"senha errada", papelMisto(), u"Senha-Forte.9Y"_s, Recusadas},
+        {"senha de outro usuário", papelMisto(), SenhaMinuscula, Recusadas},
+        {"usuário desconhecido", u"teste_lib_ninguem_x"_s, SenhaMista, Recusadas},
+        {"senha vazia", papelMisto(), QString(), Recusadas},
+        {"usuário vazio", u"  "_s, SenhaMista, Recusadas},
+        {"papel com limite de conexões 0", papelBloqueado(), SenhaDoBloqueado, Recusadas},
+        {"papel sem LOGIN", papelSemLogin(), SenhaSemLogin, Recusadas},
+        // pg_hba.conf trusts this login: no password is proven, whichever.
+        {"login sem senha (trust), senha qualquer", PapelConfianca, u"qualquer"_s, SenhaNaoConferida},
+        {"login sem senha (trust), a sua senha", PapelConfianca, SenhaConfianca, SenhaNaoConferida},
+        {"login sem senha (trust), em maiúsculas", PapelConfianca.toUpper(), u"QUALQUER"_s,
+         SenhaNaoConferida},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(conferirCredenciais(caso.usuario, caso.senha), caso.aceito);
+        EXPECT_EQ(conferirCredenciais(caso.usuario, caso.senha), caso.esperado);
     }
     semSessaoDeVerificacao();
 }
@@ -246,7 +267,7 @@ TEST_F(LoginLiberacao, SenhaVaziaNaoUsaSenhaDoAmbiente)
     pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qputenv("PGPASSFILE", pgpass.fileName().toUtf8());
     qputenv("PGPASSWORD", SenhaMista.toUtf8());
-    EXPECT_FALSE(conferirCredenciais(papelMisto(), QString()));
+    EXPECT_EQ(conferirCredenciais(papelMisto(), QString()), ResultadoCredenciais::Recusadas);
     TF_LoginLiberacaoPesagemDesossa dlg;
     aoAbrirModal([&](QWidget* w) {
         ativar(w);
@@ -449,6 +470,65 @@ TEST_F(LoginLiberacao, VerificaSenhaEscNoUsuarioTentaOLogin)
         });
         EXPECT_EQ(dlg.exec(), QDialog::Rejected);
         EXPECT_EQ(erros, 1);
+        EXPECT_FALSE(dlg.Conectou);
+    }
+    semSessaoDeVerificacao();
+}
+
+// A server that lets the user in without a password proves nothing: both
+// dialogs refuse and tell the operator why; the password does not stay in
+// the field.
+TEST_F(LoginLiberacao, ServidorQueNaoConfereASenhaNaoProva)
+{
+    {
+        // The test cluster really trusts this login (./desossa test puts the
+        // line in pg_hba.conf); without it this test proves nothing.
+        QSqlDatabase sem = QSqlDatabase::addDatabase(u"QPSQL"_s, u"teste_confianca"_s);
+        sem.setHostName(qEnvironmentVariable("DESOSSA_TEST_HOST"));
+        sem.setDatabaseName(nomeBanco());
+        sem.setUserName(PapelConfianca);
+        sem.setConnectOptions(u"passfile=/dev/null"_s);
+        ASSERT_TRUE(sem.open()) << "pg_hba.conf of the test cluster does not trust " << PapelConfianca.toStdString();
+        sem.close();
+    }
+    QSqlDatabase::removeDatabase(u"teste_confianca"_s);
+
+    {
+        TF_LoginLiberacaoPesagemDesossa dlg;
+        ContadorCaixas caixas;
+        aoAbrirModal([&](QWidget* w) {
+            ativar(w);
+            dlg.Edit1->setText(PapelConfianca);
+            dlg.Edit2->setFocus();
+            QTest::keyClicks(dlg.Edit2, SenhaConfianca);
+            QTest::keyClick(dlg.Edit2, Qt::Key_Return);
+        });
+        EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+        EXPECT_EQ(caixas.textos, QStringList{MensagemSemConferencia});
+        EXPECT_FALSE(dlg.Conected);
+        EXPECT_TRUE(dlg.Username.isEmpty());
+        EXPECT_EQ(dlg.UserCode, 0);
+        EXPECT_TRUE(dlg.Edit2->text().isEmpty());
+    }
+    {
+        TF_VerificaSenha dlg;
+        ContadorCaixas caixas;
+        bool aberta = false, senhaLimpa = false;
+        aoAbrirModal([&](QWidget* w) {
+            ativar(w);
+            dlg.Usuario->setText(PapelConfianca.toUpper());
+            dlg.Senha->setFocus();
+            QTest::keyClicks(dlg.Senha, u"Qualquer.1"_s);
+            QTest::keyClick(dlg.Senha, Qt::Key_Return);
+            aberta = dlg.isVisible();
+            senhaLimpa = dlg.Senha->text().isEmpty();
+            QTest::mouseClick(dlg.barra()->widgetForAction(dlg.B_Cancela), Qt::LeftButton);
+        });
+        EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(senhaLimpa);
+        EXPECT_EQ(caixas.textos, QStringList{MensagemSemConferencia})
+            << "only the reason, not also \"Senha e usuário não combinam !\"";
         EXPECT_FALSE(dlg.Conectou);
     }
     semSessaoDeVerificacao();

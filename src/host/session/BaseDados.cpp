@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <libpq-fe.h>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +81,14 @@ QTimeZone fusoDaSessao(const QSqlDatabase& db)
 {
     QMutexLocker l(&trava());
     return fusos().value(db.connectionName());
+}
+
+pg_conn* conexaoLibpq(const QSqlDatabase& db)
+{
+    const QVariant h = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        throw Erro(u"Esta operação exige uma conexão PostgreSQL aberta (%1)."_s.arg(QString::fromLatin1(h.typeName())));
+    return *static_cast<PGconn* const*>(h.constData());
 }
 
 } // namespace desossa::BaseDados

@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <functional>
 
+struct pg_conn; // libpq's PGconn
+
 namespace desossa {
 
 // Database names ("aliases") that statements run on. Every statement of the
@@ -44,6 +46,11 @@ DESOSSA_SESSION_EXPORT void prepararSessao(QSqlDatabase& db);
 // Date-times held by the module are wall-clock values of the plant (that is
 // how the server returns them), so they are bound in this zone.
 DESOSSA_SESSION_EXPORT QTimeZone fusoDaSessao(const QSqlDatabase& db);
+// The libpq connection under an open QPSQL connection, for what Qt's driver
+// cannot do: statements sent as they are (the migrations) and libpq's own
+// helpers (PQencryptPasswordConn, PQescapeIdentifier). Raises Erro for any
+// other driver or a closed connection.
+DESOSSA_SESSION_EXPORT pg_conn* conexaoLibpq(const QSqlDatabase& db);
 
 } // namespace BaseDados
 } // namespace desossa

@@ -1,5 +1,6 @@
 #include "Migrador.h"
 
+#include "BaseDados.h"
 #include "Erro.h"
 
 #include <QCryptographicHash>
@@ -20,10 +21,7 @@ constexpr qint64 ChaveTrava = 0x44455353; // any fixed number shared by every te
 
 PGconn* conexaoPq(const QSqlDatabase& db)
 {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
-        throw Erro(u"As migrações exigem uma conexão PostgreSQL aberta (%1)."_s.arg(QString::fromLatin1(h.typeName())));
-    return *static_cast<PGconn* const*>(h.constData());
+    return BaseDados::conexaoLibpq(db);
 }
 
 // Runs a text of one or more statements; returns the server's error or empty.
