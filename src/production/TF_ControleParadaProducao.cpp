@@ -190,7 +190,8 @@ void TF_ControleParadaProducao::montarTela()
     barra()->setOrientation(Qt::Vertical);
     barra()->setStyleSheet(
         u"QToolBar { background-color: %1; } QToolButton { color: white; "
-        u"font: bold 14pt \"Arial\"; padding: 12px; }"_s.arg(QLatin1StringView(CorAreaTiles)));
+        u"font: bold 14pt \"Arial\"; padding: 12px; } QToolButton:disabled { color: #c08080; }"_s
+            .arg(QLatin1StringView(CorAreaTiles)));
 
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(8);
@@ -274,10 +275,6 @@ void TF_ControleParadaProducao::traduzirControle()
     B_Logoff->setText(tr("&Logoff"));
     B_Logoff->setToolTip(tr("Logoff na aplicação"));
     B_Voltar->setToolTip(tr("Fechar a tela"));
-    // The toolbar shows the captions without their mnemonic; the keys work
-    // through the actions' shortcuts.
-    B_Logoff->setShortcut(QKeySequence::mnemonic(B_Logoff->text()));
-    B_Voltar->setShortcut(QKeySequence::mnemonic(B_Voltar->text()));
     m_rotuloParadoDesde->setText(tr("Parado desde"));
     m_rotuloLinha->setText(tr("Linha de Produção"));
     m_rotuloEstacao->setText(tr("Estação de Trabalho"));
