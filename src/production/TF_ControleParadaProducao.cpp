@@ -696,9 +696,13 @@ void TF_ControleParadaProducao::B_LogoffClick()
 
 void TF_ControleParadaProducao::encerrarAplicacao()
 {
-    // The other processes of the host program of this user first, this one
-    // last.
-    encerrarOutrosProcessos(QCoreApplication::applicationFilePath(), usuarioDoProcesso());
+    // The other processes of the host program in this user session first,
+    // this one last. Terminals sharing one account each have their own
+    // session and display: their programs go on. A session that cannot be
+    // told apart ends nothing but this program.
+    if (const auto sessao = sessaoDoProcesso(qint64(QCoreApplication::applicationPid())))
+        encerrarOutrosProcessos(QCoreApplication::applicationFilePath(), usuarioDoProcesso(),
+                                *sessao);
     QCoreApplication::exit(0);
 }
 

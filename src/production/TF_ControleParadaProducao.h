@@ -87,10 +87,10 @@ public:
     // What "&Logoff" does once confirmed: by default encerrarAplicacao().
     // Tests replace it (the test program must not end its own copies).
     void setEncerrarAplicacao(std::function<void()> fn) { m_encerrarAplicacao = std::move(fn); }
-    // Ends the host program: first the other processes of this user running
-    // the same executable file (QCoreApplication::applicationFilePath()),
-    // asked to quit and killed when they do not, then this one through
-    // QCoreApplication::exit(0).
+    // Ends the host program in this user session: first the other processes
+    // of this user, login session and display running the same executable
+    // file (QCoreApplication::applicationFilePath()), asked to quit and
+    // killed when they do not, then this one through QCoreApplication::exit(0).
     static void encerrarAplicacao();
 
     // Controls (tests press them).
