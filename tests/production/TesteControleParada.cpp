@@ -2,7 +2,9 @@
 // with keys and clicks against the database, and the search and ending of the
 // host program's processes.
 
+#include "AreaTiles.h"
 #include "BancoTeste.h"
+#include "IdiomaModulo.h"
 #include "ImpressaoQt.h"
 #include "Janelas.h"
 #include "ProcessosPrograma.h"
@@ -16,12 +18,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -959,4 +964,122 @@ TEST_F(ControleParada, LogoffPerguntaEDeixaAParadaAberta)
     janela.ativaParadaProducao();
     EXPECT_EQ(paradasAbertas(), 1);
     EXPECT_FALSE(janela.apresentarParadaAberta());
+}
+
+// The stop window on a terminal's screen: it covers the screen's available
+// area, and every category and reason tile shows its whole text (wrapped,
+// never cut or shortened) in a grid that scrolls vertically only, in each of
+// the module's languages and at smaller screens too.
+TEST_F(ControleParada, TelaCheiaComOsTextosInteirosDosTiles)
+{
+    // A category with many reasons, long words and long texts (last by name).
+    executar(u"insert into korva_pcp.categoria_parada (id_categoria_parada, descricao) "
+             u"values (9, 'ZONA DE RECEPÇÃO E EXPEDIÇÃO DE PRODUTOS')"_s);
+    executar(u"insert into korva_pcp.categoria_parada_motivo "
+             u"(id_categoria_parada_motivo, id_categoria_parada, descricao) "
+             u"select 900 + g, 9, case g % 4 "
+             u"when 0 then 'HIGIENIZAÇÃO E DESINFECÇÃO DA MESA ' || g "
+             u"when 1 then 'AGUARDANDO LIBERAÇÃO DO SERVIÇO DE INSPEÇÃO FEDERAL ' || g "
+             u"when 2 then 'MANUTENÇÃO ' || g "
+             u"else 'TROCA DE TURNO E DE EQUIPE DE OPERADORES DA DESOSSA ' || g end "
+             u"from generate_series(1, 17) g"_s);
+    struct Limpar
+    {
+        ~Limpar()
+        {
+            executar(u"delete from korva_pcp.controle_parada_producao "
+                     u"where id_categoria_parada_motivo between 901 and 917"_s);
+            executar(
+                u"delete from korva_pcp.categoria_parada_motivo where id_categoria_parada = 9"_s);
+            executar(u"delete from korva_pcp.categoria_parada where id_categoria_parada = 9"_s);
+        }
+    } limpar;
+
+    // palavrasInteiras: each word on one line (a screen wide enough for the
+    // longest ones); else a word may be broken, but still shown whole.
+    const auto conferirTiles = [](TF_ControleParadaProducao& j, const char* onde,
+                                  bool palavrasInteiras) {
+        SCOPED_TRACE(onde);
+        for (AreaTiles* area : {j.areaCategorias(), j.areaMotivos()}) {
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_LE(area->grade()->width(), area->viewport()->width());
+            for (QPushButton* t : area->tiles()) {
+                SCOPED_TRACE(t->text().toStdString());
+                EXPECT_EQ(t->font().pointSize(), 24);
+                EXPECT_TRUE(t->font().bold());
+                EXPECT_GE(t->x(), 0);
+                EXPECT_LE(t->geometry().right(), area->grade()->width());
+                EXPECT_LE(t->geometry().bottom(), area->grade()->height());
+                EXPECT_GE(t->height(), t->heightForWidth(t->width()));
+                // The whole text, wrapped between words, inside the tile.
+                const QRect dentro = t->rect().adjusted(4, 4, -4, -4);
+                const QRect texto = QFontMetrics(t->font()).boundingRect(
+                    QRect(0, 0, dentro.width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter,
+                    t->text());
+                EXPECT_LE(texto.height(), dentro.height());
+                if (!palavrasInteiras)
+                    continue;
+                EXPECT_LE(texto.width(), dentro.width());
+                for (const QString& palavra : t->text().split(u' '))
+                    EXPECT_LE(QFontMetrics(t->font()).horizontalAdvance(palavra), dentro.width())
+                        << palavra.toStdString();
+            }
+        }
+        // More reasons than fit scroll vertically.
+        AreaTiles* motivos = j.areaMotivos();
+        EXPECT_EQ(motivos->verticalScrollBar()->isVisible(),
+                  motivos->grade()->height() > motivos->viewport()->height());
+    };
+
+    IdiomaModulo idioma;
+    for (int lingua : {IdiomaModulo::Portugues, IdiomaModulo::Espanhol, IdiomaModulo::Ingles}) {
+        idioma.definir(lingua);
+        TF_ControleParadaProducao janela;
+        SCOPED_TRACE(janela.lblTitulo->text().toStdString());
+        janela.gerenciarParada(TPrograma::EntradaProducao, 1);
+        janela.setIdTabelaPCP(101);
+        bool viu = false;
+        aoAbrirModal([&](QWidget*) {
+            viu = true;
+            const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(janela.geometry(), tela);
+            EXPECT_EQ(janela.frameGeometry(), tela);
+
+            // "&Logoff" and "&Voltar" show their keys, each its own.
+            const QString logoff = botao(&janela, u"B_Logoff"_s)->text();
+            const QString voltar = botao(&janela, u"B_Voltar"_s)->text();
+            EXPECT_EQ(logoff, janela.B_Logoff->text());
+            EXPECT_FALSE(QKeySequence::mnemonic(logoff).isEmpty());
+            EXPECT_NE(QKeySequence::mnemonic(logoff), QKeySequence::mnemonic(voltar));
+
+            conferirTiles(janela, "first category", true);
+            QTest::mouseClick(tile(&janela, u"tileCategoria_9"_s), Qt::LeftButton);
+            QTest::qWait(20); // the scroll bar comes with the next turn of the loop
+            ASSERT_EQ(janela.tilesMotivo().size(), 17);
+            conferirTiles(janela, "17 long reasons", true);
+            // A smaller screen: fewer columns, never sideways.
+            for (const QSize tamanho : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
+                janela.setGeometry(QRect(tela.topLeft(), tamanho));
+                QTest::qWait(20);
+                conferirTiles(janela,
+                              qPrintable(u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height())),
+                              tamanho.width() >= 1024);
+            }
+            // The last reason is reached by scrolling down.
+            QPushButton* ultimo = janela.tilesMotivo().last();
+            janela.areaMotivos()->ensureWidgetVisible(ultimo);
+            QTest::qWait(20);
+            const QPoint noViewport =
+                ultimo->mapTo(janela.areaMotivos()->viewport(), QPoint(0, ultimo->height() - 1));
+            EXPECT_LE(noViewport.y(), janela.areaMotivos()->viewport()->height());
+            QTest::mouseClick(ultimo, Qt::LeftButton);
+            EXPECT_EQ(u"tileMotivo_%1"_s.arg(janela.vUltimoMotivoParadaSelecioado()),
+                      ultimo->objectName());
+            QTest::mouseClick(botao(&janela, u"B_Voltar"_s), Qt::LeftButton);
+        });
+        janela.ativaParadaProducao();
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(paradasAbertas(), 0);
+    }
+    idioma.definir(IdiomaModulo::Portugues);
 }
