@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>I&amp;niciar</source>
-        <translation>&amp;Start</translation>
+        <translation>S&amp;tart</translation>
     </message>
     <message>
         <source>&amp;Parar</source>

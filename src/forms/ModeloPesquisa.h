@@ -36,6 +36,9 @@ public:
     bool terminou() const { return m_fim; }
     QSqlRecord campos() const { return m_campos; }
     QVariant valor(int linha, int coluna) const;
+    // The statement and the values of the search shown (the last abrir).
+    const QStringList& linhasSql() const { return m_linhasSql; }
+    const ParametrosSql& binds() const { return m_binds; }
     // Statement of the last page read (for diagnosis and tests).
     QString ultimaInstrucao() const { return m_ultimaInstrucao; }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -17,12 +18,73 @@ using namespace Qt::StringLiterals;
 
 namespace desossa {
 
+namespace {
+
+// The toolbar of the screens. A tool button shows its action's iconText(),
+// which Qt derives from the text without the mnemonic ("&Sair" -> "Sair"),
+// and so neither underlines the key nor reacts to Alt+key. Here each
+// button shows the caption with its mnemonic, and Alt+key presses it at once
+// (like a click: only when the button is visible and enabled). The button's
+// own mnemonic is the only shortcut of the key, so it is never ambiguous.
+class BarraBotoes : public QToolBar
+{
+public:
+    explicit BarraBotoes(QWidget* parent) : QToolBar(parent) {}
+
+protected:
+    void actionEvent(QActionEvent* e) override
+    {
+        QToolBar::actionEvent(e);
+        if (e->type() != QEvent::ActionAdded)
+            return;
+        QAction* a = e->action();
+        if (!a->property(LigadaMnemonico).toBool()) {
+            a->setProperty(LigadaMnemonico, true);
+            // changed() comes after the buttons have taken the change.
+            connect(a, &QAction::changed, a, [a] { mostrarMnemonico(a); });
+        }
+        mostrarMnemonico(a);
+        if (auto* botao = qobject_cast<QToolButton*>(widgetForAction(a))) {
+            if (!a->objectName().isEmpty())
+                botao->setObjectName(a->objectName());
+            botao->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut) {
+            auto* botao = qobject_cast<QToolButton*>(objeto);
+            if (botao && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+                // At once, not after the animated press of QAbstractButton.
+                if (botao->isEnabled() && botao->isVisible())
+                    botao->click();
+                return true;
+            }
+        }
+        return QToolBar::eventFilter(objeto, e);
+    }
+
+private:
+    static constexpr auto LigadaMnemonico = "desossa_mnemonico";
+
+    static void mostrarMnemonico(QAction* a)
+    {
+        // The button's caption is the icon text; kept equal to the text, "&"
+        // included, so the button underlines and grabs the key.
+        if (a->iconText() != a->text())
+            a->setIconText(a->text());
+    }
+};
+
+} // namespace
+
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_barra = new QToolBar(this);
+    m_barra = new BarraBotoes(this);
     m_barra->setObjectName(u"ToolBar1"_s);
     m_barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(m_barra);

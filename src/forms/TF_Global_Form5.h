@@ -14,7 +14,8 @@ namespace desossa {
 // Root of the module's screens. It gives every screen:
 // - a toolbar (barra()) whose buttons are QActions; the same actions go into
 //   the pop-up menu PopupMenu1, so a menu item presses its button and a
-//   disabled button disables its menu item;
+//   disabled button disables its menu item; a button shows its caption's
+//   underlined key ("&Sair") and Alt+key presses it while it is enabled;
 // - the Enter key: outside grids and multi-line texts Enter is swallowed and
 //   the focus moves to the next control; in a grid it moves to the next
 //   column, wrapping to the first after the last (teclaEnter() can take over);

@@ -123,12 +123,15 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
     if (!condicao.isEmpty())
         m_sql += u" where "_s + condicao;
     m_sql += u" order by "_s + novaOrdem;
+    // The rows searched, in another order: the values of the search shown,
+    // not the text typed since.
+    const ParametrosSql binds = Query->binds();
     try {
-        rodar();
+        abrirQuery(QStringList{m_sql}, binds);
     } catch (...) {
         QMessageBox::warning(this, windowTitle(), textoErroFiltro());
         m_sql = anterior;
-        rodar();
+        abrirQuery(QStringList{m_sql}, binds);
     }
 }
 

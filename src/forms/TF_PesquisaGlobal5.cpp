@@ -179,11 +179,13 @@ void TF_PesquisaGlobal5::B_LocalizarClick()
     const auto op = Operador(ComboBox2->currentData().toInt());
     const Condicao c = montarCondicao(campo, Query->campos().field(indice).metaType(), op, caixa,
                                       Word_Search->text());
-    aplicarCondicao(m_linhas, c.linha);
-    completarCondicao(m_linhas);
+    QStringList linhas = m_linhas;
+    aplicarCondicao(linhas, c.linha);
+    completarCondicao(linhas);
     ParametrosSql binds = m_binds;
     binds.emplace_back(QString::fromLatin1(BindPesquisa), c.valor);
-    abrirQuery(m_linhas, binds);
+    abrirQuery(linhas, binds);
+    m_linhas = linhas;
 
     if (Query->rowCount() == 1 && escolheUnicaLinha()) {
         posicionar(0);
@@ -198,21 +200,13 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int coluna)
     if (!Query->aberto() || coluna < 0 || coluna >= Query->campos().count())
         return;
     CursorEspera cursor;
-    ordenarPesquisa(m_linhas, Query->campos().fieldName(coluna));
-    // The condition typed last stays in force with the same value.
-    ParametrosSql binds = m_binds;
-    if (m_linhas.join(u'\n').contains(u':' + QString::fromLatin1(BindPesquisa))) {
-        const QString campo = ComboBox1->currentData().toString();
-        const int indice = Query->campos().indexOf(campo);
-        const Caixa caixa = rbMinusculas->isChecked() ? Caixa::Minusculas
-                            : rbIdentico->isChecked() ? Caixa::Identico
-                                                      : Caixa::Maiusculas;
-        const Condicao c =
-            montarCondicao(campo, Query->campos().field(indice).metaType(),
-                           Operador(ComboBox2->currentData().toInt()), caixa, Word_Search->text());
-        binds.emplace_back(QString::fromLatin1(BindPesquisa), c.valor);
-    }
-    abrirQuery(m_linhas, binds);
+    // The rows searched, in another order: the statement and the values of
+    // the search shown, whatever is typed or chosen in the panel since.
+    QStringList linhas = Query->linhasSql();
+    const ParametrosSql binds = Query->binds();
+    ordenarPesquisa(linhas, Query->campos().fieldName(coluna));
+    abrirQuery(linhas, binds);
+    m_linhas = linhas;
 }
 
 bool TF_PesquisaGlobal5::teclaEnter(QWidget* foco)

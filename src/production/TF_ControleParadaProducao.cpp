@@ -1,5 +1,6 @@
 #include "TF_ControleParadaProducao.h"
 
+#include "AreaTiles.h"
 #include "BaseDados.h"
 #include "Consulta.h"
 #include "Erro.h"
@@ -12,15 +13,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QTimer>
 #include <QToolBar>
@@ -190,7 +188,8 @@ void TF_ControleParadaProducao::montarTela()
     barra()->setOrientation(Qt::Vertical);
     barra()->setStyleSheet(
         u"QToolBar { background-color: %1; } QToolButton { color: white; "
-        u"font: bold 14pt \"Arial\"; padding: 12px; }"_s.arg(QLatin1StringView(CorAreaTiles)));
+        u"font: bold 14pt \"Arial\"; padding: 12px; } QToolButton:disabled { color: #c08080; }"_s
+            .arg(QLatin1StringView(CorAreaTiles)));
 
     auto* corpo = new QHBoxLayout;
     corpo->setSpacing(8);
@@ -224,24 +223,26 @@ void TF_ControleParadaProducao::montarTela()
     linhaTempo->addWidget(lblCronometro);
     conteudo->addLayout(linhaTempo);
 
-    const auto areaTiles = [this](const QString& nome, QWidget*& grade, QGridLayout*& layoutGrade) {
-        auto* rolagem = new QScrollArea(this);
-        rolagem->setObjectName(nome);
-        rolagem->setWidgetResizable(true);
-        rolagem->setFrameShape(QFrame::NoFrame);
-        grade = new QWidget;
-        grade->setObjectName(nome + u"Tiles"_s);
-        grade->setStyleSheet(u"QWidget#%1 { background-color: %2; }"_s.arg(
-            grade->objectName(), QLatin1StringView(CorAreaTiles)));
-        layoutGrade = new QGridLayout(grade);
-        layoutGrade->setSpacing(6);
-        layoutGrade->setContentsMargins(6, 6, 6, 6);
-        rolagem->setWidget(grade);
-        return rolagem;
+    // A column of categories and a grid of reasons; the tiles wrap their
+    // texts and the grids scroll vertically only.
+    const auto areaTiles = [this](const QString& nome, int colunas) {
+        auto* area = new AreaTiles(colunas, LinhasTiles, this);
+        area->setObjectName(nome);
+        area->grade()->setObjectName(nome + u"Tiles"_s);
+        area->grade()->setStyleSheet(u"QWidget#%1 { background-color: %2; }"_s.arg(
+            area->grade()->objectName(), QLatin1StringView(CorAreaTiles)));
+        area->setStyleSheet(
+            u"QScrollArea { background-color: %1; }"_s.arg(QLatin1StringView(CorAreaTiles)));
+        QFont f(u"Arial"_s, 24);
+        f.setBold(true);
+        area->setFonteTiles(f);
+        return area;
     };
+    m_areaCategorias = areaTiles(u"grdCategoria"_s, 1);
+    m_areaMotivos = areaTiles(u"grdMotivo"_s, ColunasMotivos);
     auto* tiles = new QHBoxLayout;
-    tiles->addWidget(areaTiles(u"grdCategoria"_s, m_gradeCategorias, m_layoutCategorias), 1);
-    tiles->addWidget(areaTiles(u"grdMotivo"_s, m_gradeMotivos, m_layoutMotivos), ColunasMotivos);
+    tiles->addWidget(m_areaCategorias, 1);
+    tiles->addWidget(m_areaMotivos, ColunasMotivos);
     conteudo->addLayout(tiles, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -274,10 +275,6 @@ void TF_ControleParadaProducao::traduzirControle()
     B_Logoff->setText(tr("&Logoff"));
     B_Logoff->setToolTip(tr("Logoff na aplicação"));
     B_Voltar->setToolTip(tr("Fechar a tela"));
-    // The toolbar shows the captions without their mnemonic; the keys work
-    // through the actions' shortcuts.
-    B_Logoff->setShortcut(QKeySequence::mnemonic(B_Logoff->text()));
-    B_Voltar->setShortcut(QKeySequence::mnemonic(B_Voltar->text()));
     m_rotuloParadoDesde->setText(tr("Parado desde"));
     m_rotuloLinha->setText(tr("Linha de Produção"));
     m_rotuloEstacao->setText(tr("Estação de Trabalho"));
@@ -508,6 +505,11 @@ bool TF_ControleParadaProducao::apresentarParadaAberta()
 void TF_ControleParadaProducao::exibirModal()
 {
     mostrarDadosParada();
+    // The whole screen, also without a window manager (which is what acts on
+    // the maximised state): the geometry is set, the state only added.
+    QScreen* tela = parentWidget() ? parentWidget()->window()->screen() : screen();
+    if (tela)
+        setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }
@@ -547,37 +549,19 @@ void TF_ControleParadaProducao::atualizarCronometro()
 
 // --- Tiles -----------------------------------------------------------------
 
-namespace {
-
-void limparTiles(QGridLayout* layout, QList<QPushButton*>& tiles)
+QList<QPushButton*> TF_ControleParadaProducao::tilesCategoria() const
 {
-    for (QPushButton* t : tiles) {
-        layout->removeWidget(t);
-        t->hide();
-        t->setObjectName(QString()); // the new tile of the same id is the one found by name
-        t->deleteLater();
-    }
-    tiles.clear();
+    return m_areaCategorias->tiles();
 }
 
-QPushButton* novoTile(QWidget* pai, const QString& nome, const QString& texto)
+QList<QPushButton*> TF_ControleParadaProducao::tilesMotivo() const
 {
-    auto* t = new QPushButton(texto, pai);
-    t->setObjectName(nome);
-    QFont f(u"Arial"_s, 24);
-    f.setBold(true);
-    t->setFont(f);
-    t->setMinimumHeight(90);
-    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    t->setStyleSheet(estiloTile(CorTile));
-    return t;
+    return m_areaMotivos->tiles();
 }
-
-} // namespace
 
 void TF_ControleParadaProducao::carregarCategorias()
 {
-    limparTiles(m_layoutCategorias, m_tilesCategoria);
+    m_areaCategorias->limpar();
     m_categoria = 0;
     double primeira = 0;
     Consulta q;
@@ -589,20 +573,17 @@ void TF_ControleParadaProducao::carregarCategorias()
         const double id = q.campo(u"ID_CATEGORIA_PARADA"_s).toDouble();
         if (i == 0)
             primeira = id;
-        auto* t = novoTile(m_gradeCategorias, u"tileCategoria_%1"_s.arg(id),
-                           q.campo(u"DESCRICAO"_s).toString());
+        auto* t = m_areaCategorias->adicionar(u"tileCategoria_%1"_s.arg(id),
+                                              q.campo(u"DESCRICAO"_s).toString());
+        t->setStyleSheet(estiloTile(CorTile));
         connect(t, &QPushButton::clicked, this, [this, t, id] { categoriaClick(t, id); });
-        m_layoutCategorias->addWidget(t, i, 0);
-        m_tilesCategoria.append(t);
     }
-    for (int i = int(m_tilesCategoria.size()); i < LinhasTiles; ++i)
-        m_layoutCategorias->setRowStretch(i, 1);
     carregarMotivos(primeira);
 }
 
 void TF_ControleParadaProducao::carregarMotivos(double idCategoria)
 {
-    limparTiles(m_layoutMotivos, m_tilesMotivo);
+    m_areaMotivos->limpar();
     m_motivo = 0;
     m_categoriaDosMotivos = idCategoria;
     Consulta q;
@@ -612,19 +593,18 @@ void TF_ControleParadaProducao::carregarMotivos(double idCategoria)
  ORDER BY M.DESCRICAO)"_s);
     q.bind(u"ID_CATEGORIA_PARADA"_s, idCategoria);
     q.abrir();
-    for (int i = 0; !q.eof(); q.proximo(), ++i) {
+    for (; !q.eof(); q.proximo()) {
         const double id = q.campo(u"ID_CATEGORIA_PARADA_MOTIVO"_s).toDouble();
-        auto* t = novoTile(m_gradeMotivos, u"tileMotivo_%1"_s.arg(id),
-                           q.campo(u"DESCRICAO"_s).toString());
+        auto* t = m_areaMotivos->adicionar(u"tileMotivo_%1"_s.arg(id),
+                                           q.campo(u"DESCRICAO"_s).toString());
+        t->setStyleSheet(estiloTile(CorTile));
         connect(t, &QPushButton::clicked, this, [this, t, id] { motivoClick(t, id); });
-        m_layoutMotivos->addWidget(t, i / ColunasMotivos, i % ColunasMotivos);
-        m_tilesMotivo.append(t);
     }
 }
 
 void TF_ControleParadaProducao::categoriaClick(QPushButton* tile, double id)
 {
-    for (QPushButton* t : std::as_const(m_tilesCategoria))
+    for (QPushButton* t : m_areaCategorias->tiles())
         if (t != tile)
             t->setStyleSheet(estiloTile(CorTile));
     efeitoBotoes(tile);
@@ -635,7 +615,7 @@ void TF_ControleParadaProducao::categoriaClick(QPushButton* tile, double id)
 
 void TF_ControleParadaProducao::motivoClick(QPushButton* tile, double id)
 {
-    for (QPushButton* t : std::as_const(m_tilesMotivo))
+    for (QPushButton* t : m_areaMotivos->tiles())
         if (t != tile)
             t->setStyleSheet(estiloTile(CorTile));
     efeitoBotoes(tile);
@@ -699,9 +679,13 @@ void TF_ControleParadaProducao::B_LogoffClick()
 
 void TF_ControleParadaProducao::encerrarAplicacao()
 {
-    // The other processes of the host program of this user first, this one
-    // last.
-    encerrarOutrosProcessos(QCoreApplication::applicationFilePath(), usuarioDoProcesso());
+    // The other processes of the host program in this user session first,
+    // this one last. Terminals sharing one account each have their own
+    // session and display: their programs go on. A session that cannot be
+    // told apart ends nothing but this program.
+    if (const auto sessao = sessaoDoProcesso(qint64(QCoreApplication::applicationPid())))
+        encerrarOutrosProcessos(QCoreApplication::applicationFilePath(), usuarioDoProcesso(),
+                                *sessao);
     QCoreApplication::exit(0);
 }
 

@@ -11,13 +11,13 @@
 #include <functional>
 
 class QAction;
-class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace desossa {
 
+class AreaTiles;
 class SupervisaoOciosidade;
 
 // Which program controls the stops of the workstation (ORIGEM_PARADA 0 / 1).
@@ -46,7 +46,11 @@ enum class TPrograma { EntradaProducao, SaidaProducao };
 // A stop row is inserted and committed when the stop begins; closing the
 // window ("&Voltar", Esc or any close) needs a category and a reason and
 // completes the row with the end time and the reason. "&Logoff" leaves the
-// stop open and ends the host program.
+// stop open and ends the host program in this user session (the terminal's
+// login session and display), never the programs of other terminals.
+//
+// The screen takes the whole available area of its screen; the category
+// and reason tiles (AreaTiles) wrap their texts and scroll vertically only.
 class DESOSSA_PRODUCTION_EXPORT TF_ControleParadaProducao : public TF_Single_Form5
 {
     Q_OBJECT
@@ -87,10 +91,10 @@ public:
     // What "&Logoff" does once confirmed: by default encerrarAplicacao().
     // Tests replace it (the test program must not end its own copies).
     void setEncerrarAplicacao(std::function<void()> fn) { m_encerrarAplicacao = std::move(fn); }
-    // Ends the host program: first the other processes of this user running
-    // the same executable file (QCoreApplication::applicationFilePath()),
-    // asked to quit and killed when they do not, then this one through
-    // QCoreApplication::exit(0).
+    // Ends the host program in this user session: first the other processes
+    // of this user, login session and display running the same executable
+    // file (QCoreApplication::applicationFilePath()), asked to quit and
+    // killed when they do not, then this one through QCoreApplication::exit(0).
     static void encerrarAplicacao();
 
     // Controls (tests press them).
@@ -101,8 +105,10 @@ public:
     QLabel* lblLinhaProducao = nullptr;
     QLabel* lblEstacaoTrabalho = nullptr;
     QLabel* lblOperador = nullptr;
-    QList<QPushButton*> tilesCategoria() const { return m_tilesCategoria; }
-    QList<QPushButton*> tilesMotivo() const { return m_tilesMotivo; }
+    QList<QPushButton*> tilesCategoria() const;
+    QList<QPushButton*> tilesMotivo() const;
+    AreaTiles* areaCategorias() const { return m_areaCategorias; }
+    AreaTiles* areaMotivos() const { return m_areaMotivos; }
 
 public slots:
     // Counts as user activity (for devices that deliver input without a key
@@ -153,12 +159,8 @@ private:
     QString m_descricaoEstacao;
     QString m_operador;
 
-    QWidget* m_gradeCategorias = nullptr;
-    QGridLayout* m_layoutCategorias = nullptr;
-    QWidget* m_gradeMotivos = nullptr;
-    QGridLayout* m_layoutMotivos = nullptr;
-    QList<QPushButton*> m_tilesCategoria;
-    QList<QPushButton*> m_tilesMotivo;
+    AreaTiles* m_areaCategorias = nullptr;
+    AreaTiles* m_areaMotivos = nullptr;
     QLabel* m_rotuloParadoDesde = nullptr;
     QLabel* m_rotuloLinha = nullptr;
     QLabel* m_rotuloEstacao = nullptr;

@@ -288,10 +288,16 @@ void TF_PesagemDesossa::montarBarra()
     for (QAction* a : {B_Iniciar, B_Parar, B_Sair, B_Localizar, B_Imprime, B_EncerrarOrdem, B_Finalizar})
         if (QWidget* w = widgetDoBotao(a))
             w->setObjectName(a->objectName());
-    if (QWidget* w = widgetDoBotao(B_Iniciar))
-        w->setStyleSheet(u"background: #008000; color: white; font-weight: bold;"_s);
-    if (QWidget* w = widgetDoBotao(B_Parar))
-        w->setStyleSheet(u"background: #FF0000; color: white; font-weight: bold;"_s);
+    // Green and red while they can be pressed; greyed out when disabled, as
+    // every other button.
+    const auto colorir = [this](QAction* a, const char* cor) {
+        if (QWidget* w = widgetDoBotao(a))
+            w->setStyleSheet(
+                u"QToolButton:enabled { background: %1; color: white; font-weight: bold; }"_s.arg(
+                    QLatin1StringView(cor)));
+    };
+    colorir(B_Iniciar, "#008000");
+    colorir(B_Parar, "#FF0000");
 
     B_Parar->setVisible(false);
     B_Iniciar->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "TF_QuarteioImpressora.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -264,4 +268,32 @@ TEST_F(PortaImpressao, ArquivoIniLatin1ComCrLfMantemOsOutrosBytes)
     EXPECT_EQ(conteudo(portIni()), esperado);
     // The port dialog's raw first line still reads.
     EXPECT_EQ(ArquivosPortaImpressora::lerPortaImpressao(), u"LPT2"_s);
+}
+
+// "&OK" and "&Sair" of the port dialogs answer to Alt+O and Alt+S.
+TEST_F(PortaImpressao, TeclasDosBotoesDosDialogos)
+{
+    gravar(portIni(), "[PORTA] LPT2");
+    struct Caso
+    {
+        const char* nome;
+        std::function<QDialog*()> criar;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {"TF_PortaImpressao", [] { return new TF_PortaImpressao; }, Qt::Key_O},
+        {"TF_QuarteioImpressora", [] { return new TF_QuarteioImpressora; }, Qt::Key_S},
+        {"TF_PesagemQuarteioImpressora", [] { return new TF_PesagemQuarteioImpressora; },
+         Qt::Key_S},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<QDialog> d(c.criar());
+        d->show();
+        d->activateWindow();
+        QApplication::setActiveWindow(d.get());
+        QTest::keyClick(d.get(), c.tecla, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, 2000));
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
 }

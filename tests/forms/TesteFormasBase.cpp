@@ -12,17 +12,22 @@
 #include "TFilter5.h"
 #include "Transacao.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -535,4 +540,91 @@ TEST(FormasBaseSemBanco, TrocaDeIdiomaReescreveTelasAbertas)
     EXPECT_EQ(detalhe.B_Grava->text(), u"&Grava"_s);
     EXPECT_EQ(consulta.B_Sair->text(), u"&Sair"_s);
     detalhe.hide();
+}
+
+// Every caption with "&" of the toolbars: the button shows it (underlined
+// key) and Alt+key presses it at once, only while it can be pressed; no two
+// buttons of a screen share a key.
+TEST(FormasBaseSemBanco, MnemonicosDaBarraPressionamOBotao)
+{
+    struct Tela
+    {
+        const char* nome;
+        std::function<TF_Global_Form5*()> criar;
+    };
+    const Tela telas[] = {
+        {"TF_Single_Form5",
+         [] {
+             return new TF_Single_Form5;
+         }},
+        {"TF_Consult_Form5",
+         [] {
+             return new TF_Consult_Form5;
+         }},
+        {"TF_DetailGrid5",
+         [] {
+             return new TF_DetailGrid5;
+         }},
+        {"TF_Print_Form5",
+         [] {
+             return new TF_Print_Form5;
+         }},
+        {"TFilter5",
+         [] {
+             return new TFilter5;
+         }},
+    };
+    for (const Tela& t : telas) {
+        SCOPED_TRACE(t.nome);
+        std::unique_ptr<TF_Global_Form5> tela(t.criar());
+        tela->show();
+        tela->activateWindow();
+        QApplication::setActiveWindow(tela.get());
+        QList<QKeySequence> teclas;
+        int comTecla = 0;
+        for (QAction* a : tela->barra()->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            SCOPED_TRACE(a->objectName().toStdString());
+            auto* botao = qobject_cast<QToolButton*>(tela->barra()->widgetForAction(a));
+            ASSERT_NE(botao, nullptr);
+            EXPECT_EQ(botao->objectName(), a->objectName());
+            EXPECT_EQ(botao->text(), a->text()) << "the key is shown underlined";
+            const QKeySequence tecla = QKeySequence::mnemonic(a->text());
+            if (tecla.isEmpty())
+                continue;
+            ++comTecla;
+            EXPECT_FALSE(teclas.contains(tecla)) << tecla.toString().toStdString();
+            teclas << tecla;
+
+            // Only the key is looked at here, not what the button does.
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QSignalSpy pressionado(a, &QAction::triggered);
+            const bool habilitado = a->isEnabled();
+            QTest::keySequence(tela.get(), tecla);
+            EXPECT_EQ(pressionado.count(), habilitado ? 1 : 0) << "at once, once";
+            a->setEnabled(false);
+            QTest::keySequence(tela.get(), tecla);
+            a->setEnabled(habilitado);
+            EXPECT_EQ(pressionado.count(), habilitado ? 1 : 0) << "disabled: nothing";
+        }
+        EXPECT_GT(comTecla, 0);
+    }
+}
+
+// A disabled toolbar button looks disabled: it is drawn otherwise than when
+// it can be pressed.
+TEST(FormasBaseSemBanco, BotaoDesabilitadoApareceDesabilitado)
+{
+    TF_Consult_Form5 tela;
+    tela.show();
+    for (QAction* a : {tela.B_Localizar, tela.B_Sair}) {
+        QWidget* botao = tela.barra()->widgetForAction(a);
+        ASSERT_NE(botao, nullptr);
+        const QImage habilitado = botao->grab().toImage();
+        a->setEnabled(false);
+        const QImage desabilitado = botao->grab().toImage();
+        a->setEnabled(true);
+        EXPECT_NE(habilitado, desabilitado) << a->objectName().toStdString();
+    }
 }

@@ -334,3 +334,97 @@ TEST_F(Pesquisa, GlobalPesquisaPeloParametroEGuardaALinha)
     EXPECT_EQ(r.toString(), u"CARNE SUINA"_s);
     EXPECT_EQ(p.GetResults(1).toInt(), 2);
 }
+
+// A title click sorts the rows searched, whatever the panel holds since: a
+// text that would find other rows, letters where the search was numeric, or
+// another column.
+TEST_F(Pesquisa, TituloOrdenaOQueFoiPesquisadoNaoOQueEstaDigitado)
+{
+    struct Caso
+    {
+        const char* nome;
+        QString texto, coluna;
+        int operador;
+        QString textoDepois, colunaDepois; // typed, not searched
+        QList<int> pesquisados;            // by CODIGO (the statement's order)
+        QList<int> pelaDescricao;          // after a click on DESCRICAO's title
+    };
+    const std::vector<Caso> casos{
+        {"other text",
+         u"carne"_s,
+         u"DESCRICAO"_s,
+         2,
+         u"osso"_s,
+         u"DESCRICAO"_s,
+         {1, 2, 5},
+         {5, 2, 1}},
+        {"letters after a number",
+         u"2"_s,
+         u"CODIGO"_s,
+         6,
+         u"abc"_s,
+         u"CODIGO"_s,
+         {3, 4, 5},
+         {5, 4, 3}},
+        {"letters on another column",
+         u"2"_s,
+         u"CODIGO"_s,
+         6,
+         u"abc"_s,
+         u"DESCRICAO"_s,
+         {3, 4, 5},
+         {5, 4, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TF_PesquisaGlobal5 p;
+        QList<int> antes, pelaDescricao, pelaDescricaoDesc, peloCodigo;
+        QString aviso;
+        aoAbrirModal([&](QWidget*) {
+            pesquisar(p, c.texto, c.coluna, c.operador);
+            antes = codigos(*p.Query);
+            // Typed and chosen, but not searched.
+            p.ComboBox1->setCurrentIndex(p.ComboBox1->findText(c.colunaDepois));
+            p.Word_Search->selectAll();
+            QTest::keyClicks(p.Word_Search, c.textoDepois);
+            auto* cab = p.DBGrid1->horizontalHeader();
+            const auto clicar = [&](int coluna) {
+                QTest::mouseClick(cab->viewport(), Qt::LeftButton, {},
+                                  QPoint(cab->sectionViewportPosition(coluna) + 5, 5));
+                p.Query->lerTudo();
+            };
+            clicar(1);
+            pelaDescricao = codigos(*p.Query);
+            clicar(0);
+            peloCodigo = codigos(*p.Query);
+            p.B_CancelaClick();
+        });
+        p.Open(sql, 1, u"CODIGO"_s, pgWordSearch, 1, 1);
+        EXPECT_EQ(antes, c.pesquisados);
+        EXPECT_EQ(pelaDescricao, c.pelaDescricao);
+        EXPECT_EQ(peloCodigo, c.pesquisados);
+    }
+
+    // The parameter search the same way.
+    TF_PesquisaGlobal g;
+    QList<int> achados, ordenados;
+    aoAbrirModal([&](QWidget*) {
+        g.rbIniciado->setChecked(true);
+        QTest::keyClicks(g.Word_Search, u"carne"_s);
+        QTest::keyClick(g.Word_Search, Qt::Key_Return);
+        achados = codigos(*g.Query);
+        g.Word_Search->selectAll();
+        QTest::keyClicks(g.Word_Search, u"osso"_s);
+        auto* cab = g.DBGrid1->horizontalHeader();
+        for (int i = 0; i < 2; ++i) // "codigo" ascending, then descending
+            QTest::mouseClick(cab->viewport(), Qt::LeftButton, {},
+                              QPoint(cab->sectionViewportPosition(0) + 5, 5));
+        ordenados = codigos(*g.Query);
+        g.reject();
+    });
+    g.Open(
+        u"SELECT CODIGO, DESCRICAO FROM teste_pesquisa WHERE UPPER(DESCRICAO) LIKE :WordSearch"_s,
+        2);
+    EXPECT_EQ(achados, (QList<int>{1, 2}));
+    EXPECT_EQ(ordenados, (QList<int>{2, 1}));
+}

@@ -2,7 +2,9 @@
 // with keys and clicks against the database, and the search and ending of the
 // host program's processes.
 
+#include "AreaTiles.h"
 #include "BancoTeste.h"
+#include "IdiomaModulo.h"
 #include "ImpressaoQt.h"
 #include "Janelas.h"
 #include "ProcessosPrograma.h"
@@ -12,20 +14,26 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +156,179 @@ TEST(SupervisaoOciosidade, AtividadeNotadaPorDispositivoAdia)
 
 // --- Processes of the host program (no database) ---------------------------
 
+// A process table of its own: /proc as the listing functions read it, with
+// processes of other sessions, displays, users and programs.
+class ProcFalso : public ::testing::Test
+{
+protected:
+    struct Processo
+    {
+        qint64 pid;
+        uint uid;
+        QString exe;
+        std::optional<QByteArray> sessao; // content of sessionid; nothing: no file
+        QByteArray display;               // empty: not in the environment
+        QByteArray wayland;
+        char estado = 'S';
+        quint64 inicio = 1000;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_pasta.isValid());
+        m_raiz = m_pasta.filePath(u"proc"_s);
+        ASSERT_TRUE(QDir().mkpath(m_raiz));
+        m_host = arquivo(u"host"_s);
+        m_outro = arquivo(u"outro"_s);
+    }
+
+    QString arquivo(const QString& nome)
+    {
+        QFile f(m_pasta.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return QFileInfo(f).canonicalFilePath();
+    }
+
+    static void gravar(const QString& caminho, const QByteArray& conteudo)
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    }
+
+    QString pasta(qint64 pid) const { return m_raiz + u'/' + QString::number(pid); }
+
+    void escreverEstado(qint64 pid, char estado, quint64 inicio)
+    {
+        // The command may hold spaces and parentheses; fields 3 to 22 follow.
+        QList<QByteArray> campos(20, "0");
+        campos[0] = QByteArray(1, estado);
+        campos[19] = QByteArray::number(inicio);
+        gravar(pasta(pid) + u"/stat"_s,
+               QByteArray::number(pid) + " (host (x) y) " + campos.join(' ') + " 4096 1\n");
+    }
+
+    void criar(const Processo& p)
+    {
+        ASSERT_TRUE(QDir().mkpath(pasta(p.pid)));
+        escreverEstado(p.pid, p.estado, p.inicio);
+        gravar(pasta(p.pid) + u"/status"_s, "Name:\thost\nUmask:\t0022\nUid:\t" +
+                                                QByteArray::number(p.uid) + '\t' +
+                                                QByteArray::number(p.uid) + "\t0\t0\n");
+        QList<QByteArray> ambiente{"HOME=/home/op", "LANG=pt_BR.UTF-8"};
+        if (!p.display.isEmpty())
+            ambiente << "DISPLAY=" + p.display;
+        if (!p.wayland.isEmpty())
+            ambiente << "WAYLAND_DISPLAY=" + p.wayland;
+        gravar(pasta(p.pid) + u"/environ"_s, ambiente.join('\0') + '\0');
+        if (p.sessao)
+            gravar(pasta(p.pid) + u"/sessionid"_s, *p.sessao);
+        ASSERT_TRUE(QFile::link(p.exe, pasta(p.pid) + u"/exe"_s));
+    }
+
+    QList<qint64> pids(const QList<ProcessoPrograma>& lista) const
+    {
+        QList<qint64> r;
+        for (const ProcessoPrograma& p : lista)
+            r << p.pid;
+        return r;
+    }
+
+    // Pids far above any real pid_max: never a real process.
+    static constexpr qint64 Base = 90000000;
+    static constexpr uint Uid = 1000;
+    QTemporaryDir m_pasta;
+    QString m_raiz, m_host, m_outro;
+};
+
+TEST_F(ProcFalso, SoProcessosDaMesmaSessaoEDoMesmoDisplay)
+{
+    struct Caso
+    {
+        const char* nome;
+        std::optional<QByteArray> sessaoPropria; // sessionid of the calling process
+        QByteArray displayProprio;
+        QList<qint64> esperados; // offsets from Base
+    };
+    const Caso casos[] = {
+        {"session 7 on :1", "7", ":1", {0, 1, 8}},
+        // Unset or unreadable session id: the display alone, never wider.
+        {"session unset", "4294967295", ":1", {0, 1, 2, 8}},
+        {"no sessionid file", std::nullopt, ":1", {0, 1, 2, 8}},
+        {"session 7 on :2", "7", ":2", {0, 3}},
+        // Nothing tells the session apart: nothing but nothing.
+        {"no session, no display", "4294967295", "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(QDir(m_raiz).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(m_raiz));
+        criar({Base + 0, Uid, m_host, c.sessaoPropria, c.displayProprio}); // the calling one
+        criar({Base + 1, Uid, m_host, "7", ":1"});              // same session and display
+        criar({Base + 2, Uid, m_host, "8", ":1"});              // another session
+        criar({Base + 3, Uid, m_host, "7", ":2"});              // another display
+        criar({Base + 4, Uid + 1, m_host, "7", ":1"});          // another user
+        criar({Base + 5, Uid, m_outro, "7", ":1"});             // another program
+        criar({Base + 6, Uid, m_host, "7", ":1", {}, 'Z'});     // ended (zombie)
+        criar({Base + 7, Uid, m_host, "7", ":1", "wayland-1"}); // another (Wayland) display
+        criar({Base + 8, Uid, m_host, "7", ":1", {}, 'R', 5});  // running, started earlier
+        ASSERT_TRUE(QDir().mkpath(m_raiz + u"/self"_s));        // names that are no pid
+
+        const auto propria = sessaoDoProcesso(Base + 0, m_raiz);
+        ASSERT_TRUE(propria.has_value());
+        QList<qint64> esperados;
+        for (qint64 d : c.esperados)
+            esperados << Base + d;
+        EXPECT_EQ(pids(processosDoPrograma(m_host, Uid, *propria, m_raiz)), esperados);
+    }
+    // A link to the program is the program; a process that is gone has no session.
+    const QString link = m_pasta.filePath(u"link_host"_s);
+    ASSERT_TRUE(QFile::link(m_host, link));
+    const auto propria = sessaoDoProcesso(Base + 0, m_raiz);
+    EXPECT_EQ(processosDoPrograma(link, Uid, *propria, m_raiz),
+              processosDoPrograma(m_host, Uid, *propria, m_raiz));
+    EXPECT_FALSE(sessaoDoProcesso(Base + 99, m_raiz).has_value());
+}
+
+TEST_F(ProcFalso, IdReusadoNuncaRecebeSinal)
+{
+    const SessaoProcesso sessao{7, u":1"_s, {}};
+    for (qint64 d : {1, 2, 3})
+        criar({Base + d, Uid, m_host, "7", ":1"});
+    const QList<ProcessoPrograma> lista = processosDoPrograma(m_host, Uid, sessao, m_raiz);
+    ASSERT_EQ(pids(lista), (QList<qint64>{Base + 1, Base + 2, Base + 3}));
+    EXPECT_EQ(lista.first().inicio, 1000u);
+
+    // Between the list and the signal, process 1 ended and another program
+    // of the user took its id (another start time).
+    escreverEstado(Base + 1, 'S', 2000);
+    EXPECT_FALSE(mesmoProcesso(lista[0], m_host, Uid, m_raiz));
+    EXPECT_TRUE(mesmoProcesso(lista[1], m_host, Uid, m_raiz));
+    EXPECT_FALSE(mesmoProcesso(lista[1], m_outro, Uid, m_raiz));
+    EXPECT_FALSE(mesmoProcesso(lista[1], m_host, Uid + 1, m_raiz));
+
+    // None of them quits (the tree does not change by itself); process 2's id
+    // is reused while the others are given time to quit.
+    QList<QPair<qint64, int>> sinais;
+    quint64 outroInicio = 3000;
+    const auto registrar = [&](const ProcessoPrograma& p, int sinal) {
+        sinais.append({p.pid, sinal});
+        if (p.pid == Base + 2 && sinal == SIGTERM)
+            escreverEstado(Base + 2, 'S', outroInicio++);
+        return true;
+    };
+    const QList<qint64> pedidos = encerrarProcessos(lista, m_host, Uid, 100, m_raiz, registrar);
+    EXPECT_EQ(pedidos, (QList<qint64>{Base + 2, Base + 3}));
+    EXPECT_EQ(sinais, (QList<QPair<qint64, int>>{
+                          {Base + 2, SIGTERM}, {Base + 3, SIGTERM}, {Base + 3, SIGKILL}}));
+
+    // encerrarOutrosProcessos lists and ends in one go, with the same checks.
+    sinais.clear();
+    EXPECT_EQ(encerrarOutrosProcessos(m_host, Uid, sessao, 0, m_raiz, registrar),
+              (QList<qint64>{Base + 1, Base + 2, Base + 3}));
+    EXPECT_EQ(sinais.size(), 5) << "TERM to the three, KILL to 1 and 3 (2 was reused again)";
+}
+
 class ProcessosDoPrograma : public ::testing::Test
 {
 protected:
@@ -173,15 +354,42 @@ protected:
         return destino;
     }
 
-    QProcess* iniciar(const QString& programa, const QStringList& argumentos)
+    // Started in this login session on display `display` (none when empty),
+    // as a terminal's programs are.
+    QProcess* iniciar(const QString& programa, const QStringList& argumentos,
+                      const QString& display = Display)
     {
         auto* p = new QProcess;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(u"DISPLAY"_s);
+        ambiente.remove(u"WAYLAND_DISPLAY"_s);
+        if (!display.isEmpty())
+            ambiente.insert(u"DISPLAY"_s, display);
+        p->setProcessEnvironment(ambiente);
         p->start(programa, argumentos);
         EXPECT_TRUE(p->waitForStarted(5000)) << programa.toStdString();
         m_processos.append(p);
         return p;
     }
 
+    // This test's session with its terminal on `display`.
+    static SessaoProcesso sessao(const QString& display = Display)
+    {
+        SessaoProcesso s = sessaoDoProcesso(QCoreApplication::applicationPid()).value();
+        s.display = display;
+        s.waylandDisplay.clear();
+        return s;
+    }
+
+    static QList<qint64> pids(const QList<ProcessoPrograma>& lista)
+    {
+        QList<qint64> r;
+        for (const ProcessoPrograma& p : lista)
+            r << p.pid;
+        return r;
+    }
+
+    static inline const QString Display = u":77"_s;
     QTemporaryDir m_pasta;
     QList<QProcess*> m_processos;
 };
@@ -193,27 +401,28 @@ TEST_F(ProcessosDoPrograma, AchaSoAsCopiasDoMesmoArquivoEDoUsuario)
     QProcess* b = iniciar(host, {u"60"_s});
     QProcess* outro = iniciar(u"/bin/sleep"_s, {u"60"_s});
 
-    const QList<qint64> achados = processosDoPrograma(host, usuarioDoProcesso());
+    const QList<qint64> achados = pids(processosDoPrograma(host, usuarioDoProcesso(), sessao()));
     EXPECT_EQ(achados, (QList<qint64>{std::min(a->processId(), b->processId()),
                                       std::max(a->processId(), b->processId())}));
     EXPECT_FALSE(achados.contains(outro->processId()));
     // The same file reached through a link, or a path with "..", is the same program.
     const QString link = m_pasta.filePath(u"link_host"_s);
     ASSERT_TRUE(QFile::link(host, link));
-    EXPECT_EQ(processosDoPrograma(link, usuarioDoProcesso()), achados);
-    EXPECT_EQ(processosDoPrograma(m_pasta.path() + u"/../"_s +
-                                      QFileInfo(m_pasta.path()).fileName() + u"/host_teste"_s,
-                                  usuarioDoProcesso()),
+    EXPECT_EQ(pids(processosDoPrograma(link, usuarioDoProcesso(), sessao())), achados);
+    EXPECT_EQ(pids(processosDoPrograma(m_pasta.path() + u"/../"_s +
+                                           QFileInfo(m_pasta.path()).fileName() + u"/host_teste"_s,
+                                       usuarioDoProcesso(), sessao())),
               achados);
     // Another user, another file of the same name, a missing file: nothing.
-    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso() + 1).isEmpty());
+    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso() + 1, sessao()).isEmpty());
     QTemporaryDir outraPasta;
     const QString mesmoNome = outraPasta.filePath(u"host_teste"_s);
     ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, mesmoNome));
-    EXPECT_TRUE(processosDoPrograma(mesmoNome, usuarioDoProcesso()).isEmpty());
+    EXPECT_TRUE(processosDoPrograma(mesmoNome, usuarioDoProcesso(), sessao()).isEmpty());
     EXPECT_TRUE(
-        processosDoPrograma(m_pasta.filePath(u"nao_existe"_s), usuarioDoProcesso()).isEmpty());
-    EXPECT_TRUE(processosDoPrograma(QString(), usuarioDoProcesso()).isEmpty());
+        processosDoPrograma(m_pasta.filePath(u"nao_existe"_s), usuarioDoProcesso(), sessao())
+            .isEmpty());
+    EXPECT_TRUE(processosDoPrograma(QString(), usuarioDoProcesso(), sessao()).isEmpty());
 }
 
 TEST_F(ProcessosDoPrograma, EncerraAsCopiasENuncaOutroProgramaNemOProprio)
@@ -223,7 +432,8 @@ TEST_F(ProcessosDoPrograma, EncerraAsCopiasENuncaOutroProgramaNemOProprio)
     QProcess* b = iniciar(host, {u"60"_s});
     QProcess* outro = iniciar(u"/bin/sleep"_s, {u"60"_s});
 
-    const QList<qint64> encerrados = encerrarOutrosProcessos(host, usuarioDoProcesso(), 3000);
+    const QList<qint64> encerrados =
+        encerrarOutrosProcessos(host, usuarioDoProcesso(), sessao(), 3000);
     EXPECT_EQ(encerrados.size(), 2);
     ASSERT_TRUE(a->waitForFinished(5000));
     ASSERT_TRUE(b->waitForFinished(5000));
@@ -231,11 +441,56 @@ TEST_F(ProcessosDoPrograma, EncerraAsCopiasENuncaOutroProgramaNemOProprio)
     EXPECT_EQ(a->exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(a->error(), QProcess::Crashed);
     EXPECT_EQ(outro->state(), QProcess::Running);
-    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso()).isEmpty());
+    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso(), sessao()).isEmpty());
 
     // The calling process is never in the list it ends, even for its own file.
     const QString proprio = QCoreApplication::applicationFilePath();
-    EXPECT_TRUE(processosDoPrograma(proprio, usuarioDoProcesso()).contains(qint64(::getpid())));
+    const SessaoProcesso propria = sessaoDoProcesso(QCoreApplication::applicationPid()).value();
+    if (propria.identificada())
+        EXPECT_TRUE(pids(processosDoPrograma(proprio, usuarioDoProcesso(), propria))
+                        .contains(qint64(::getpid())));
+}
+
+TEST_F(ProcessosDoPrograma, OutrosTerminaisDaMesmaContaContinuam)
+{
+    // One account, three terminals: this one on :77, another on :78, and a
+    // program started without any display. Logoff here ends :77's copy only.
+    const QString host = copia(u"/bin/sleep"_s, u"host_teste"_s);
+    QProcess* aqui = iniciar(host, {u"60"_s});
+    QProcess* outroTerminal = iniciar(host, {u"60"_s}, u":78"_s);
+    QProcess* semDisplay = iniciar(host, {u"60"_s}, QString());
+
+    EXPECT_EQ(encerrarOutrosProcessos(host, usuarioDoProcesso(), sessao(), 3000),
+              QList<qint64>{aqui->processId()});
+    ASSERT_TRUE(aqui->waitForFinished(5000));
+    EXPECT_EQ(aqui->exitStatus(), QProcess::CrashExit);
+    QTest::qWait(200);
+    EXPECT_EQ(outroTerminal->state(), QProcess::Running);
+    EXPECT_EQ(semDisplay->state(), QProcess::Running);
+
+    // A session known by nothing (no session id, no display) ends nothing.
+    SessaoProcesso nenhuma;
+    EXPECT_TRUE(encerrarOutrosProcessos(host, usuarioDoProcesso(), nenhuma, 500).isEmpty());
+    EXPECT_EQ(semDisplay->state(), QProcess::Running);
+}
+
+TEST_F(ProcessosDoPrograma, ProcessoComOutroInicioNaoRecebeSinal)
+{
+    const QString host = copia(u"/bin/sleep"_s, u"host_teste"_s);
+    QProcess* filho = iniciar(host, {u"60"_s});
+    const QList<ProcessoPrograma> lista = processosDoPrograma(host, usuarioDoProcesso(), sessao());
+    ASSERT_EQ(pids(lista), QList<qint64>{filho->processId()});
+
+    // The same id recorded with another start time: another process.
+    ProcessoPrograma outro = lista.first();
+    ++outro.inicio;
+    EXPECT_TRUE(encerrarProcessos({outro}, host, usuarioDoProcesso(), 500).isEmpty());
+    QTest::qWait(200);
+    EXPECT_EQ(filho->state(), QProcess::Running);
+
+    EXPECT_EQ(encerrarProcessos(lista, host, usuarioDoProcesso(), 3000),
+              QList<qint64>{filho->processId()});
+    ASSERT_TRUE(filho->waitForFinished(5000));
 }
 
 TEST_F(ProcessosDoPrograma, QuemNaoAtendeOPedidoEMorto)
@@ -244,12 +499,13 @@ TEST_F(ProcessosDoPrograma, QuemNaoAtendeOPedidoEMorto)
     const QString host = copia(u"/bin/bash"_s, u"host_teimoso"_s);
     QProcess* teimoso = iniciar(host, {u"-c"_s, u"trap '' TERM; while :; do sleep 0.2; done"_s});
     QTest::qWait(300); // the trap is set
-    ASSERT_EQ(processosDoPrograma(host, usuarioDoProcesso()), QList<qint64>{teimoso->processId()});
+    ASSERT_EQ(pids(processosDoPrograma(host, usuarioDoProcesso(), sessao())),
+              QList<qint64>{teimoso->processId()});
 
-    encerrarOutrosProcessos(host, usuarioDoProcesso(), 500);
+    encerrarOutrosProcessos(host, usuarioDoProcesso(), sessao(), 500);
     ASSERT_TRUE(teimoso->waitForFinished(5000));
     EXPECT_EQ(teimoso->exitStatus(), QProcess::CrashExit);
-    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso()).isEmpty());
+    EXPECT_TRUE(processosDoPrograma(host, usuarioDoProcesso(), sessao()).isEmpty());
 }
 
 // --- The stop window against the database ----------------------------------
@@ -708,4 +964,122 @@ TEST_F(ControleParada, LogoffPerguntaEDeixaAParadaAberta)
     janela.ativaParadaProducao();
     EXPECT_EQ(paradasAbertas(), 1);
     EXPECT_FALSE(janela.apresentarParadaAberta());
+}
+
+// The stop window on a terminal's screen: it covers the screen's available
+// area, and every category and reason tile shows its whole text (wrapped,
+// never cut or shortened) in a grid that scrolls vertically only, in each of
+// the module's languages and at smaller screens too.
+TEST_F(ControleParada, TelaCheiaComOsTextosInteirosDosTiles)
+{
+    // A category with many reasons, long words and long texts (last by name).
+    executar(u"insert into korva_pcp.categoria_parada (id_categoria_parada, descricao) "
+             u"values (9, 'ZONA DE RECEPÇÃO E EXPEDIÇÃO DE PRODUTOS')"_s);
+    executar(u"insert into korva_pcp.categoria_parada_motivo "
+             u"(id_categoria_parada_motivo, id_categoria_parada, descricao) "
+             u"select 900 + g, 9, case g % 4 "
+             u"when 0 then 'HIGIENIZAÇÃO E DESINFECÇÃO DA MESA ' || g "
+             u"when 1 then 'AGUARDANDO LIBERAÇÃO DO SERVIÇO DE INSPEÇÃO FEDERAL ' || g "
+             u"when 2 then 'MANUTENÇÃO ' || g "
+             u"else 'TROCA DE TURNO E DE EQUIPE DE OPERADORES DA DESOSSA ' || g end "
+             u"from generate_series(1, 17) g"_s);
+    struct Limpar
+    {
+        ~Limpar()
+        {
+            executar(u"delete from korva_pcp.controle_parada_producao "
+                     u"where id_categoria_parada_motivo between 901 and 917"_s);
+            executar(
+                u"delete from korva_pcp.categoria_parada_motivo where id_categoria_parada = 9"_s);
+            executar(u"delete from korva_pcp.categoria_parada where id_categoria_parada = 9"_s);
+        }
+    } limpar;
+
+    // palavrasInteiras: each word on one line (a screen wide enough for the
+    // longest ones); else a word may be broken, but still shown whole.
+    const auto conferirTiles = [](TF_ControleParadaProducao& j, const char* onde,
+                                  bool palavrasInteiras) {
+        SCOPED_TRACE(onde);
+        for (AreaTiles* area : {j.areaCategorias(), j.areaMotivos()}) {
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_LE(area->grade()->width(), area->viewport()->width());
+            for (QPushButton* t : area->tiles()) {
+                SCOPED_TRACE(t->text().toStdString());
+                EXPECT_EQ(t->font().pointSize(), 24);
+                EXPECT_TRUE(t->font().bold());
+                EXPECT_GE(t->x(), 0);
+                EXPECT_LE(t->geometry().right(), area->grade()->width());
+                EXPECT_LE(t->geometry().bottom(), area->grade()->height());
+                EXPECT_GE(t->height(), t->heightForWidth(t->width()));
+                // The whole text, wrapped between words, inside the tile.
+                const QRect dentro = t->rect().adjusted(4, 4, -4, -4);
+                const QRect texto = QFontMetrics(t->font()).boundingRect(
+                    QRect(0, 0, dentro.width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter,
+                    t->text());
+                EXPECT_LE(texto.height(), dentro.height());
+                if (!palavrasInteiras)
+                    continue;
+                EXPECT_LE(texto.width(), dentro.width());
+                for (const QString& palavra : t->text().split(u' '))
+                    EXPECT_LE(QFontMetrics(t->font()).horizontalAdvance(palavra), dentro.width())
+                        << palavra.toStdString();
+            }
+        }
+        // More reasons than fit scroll vertically.
+        AreaTiles* motivos = j.areaMotivos();
+        EXPECT_EQ(motivos->verticalScrollBar()->isVisible(),
+                  motivos->grade()->height() > motivos->viewport()->height());
+    };
+
+    IdiomaModulo idioma;
+    for (int lingua : {IdiomaModulo::Portugues, IdiomaModulo::Espanhol, IdiomaModulo::Ingles}) {
+        idioma.definir(lingua);
+        TF_ControleParadaProducao janela;
+        SCOPED_TRACE(janela.lblTitulo->text().toStdString());
+        janela.gerenciarParada(TPrograma::EntradaProducao, 1);
+        janela.setIdTabelaPCP(101);
+        bool viu = false;
+        aoAbrirModal([&](QWidget*) {
+            viu = true;
+            const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(janela.geometry(), tela);
+            EXPECT_EQ(janela.frameGeometry(), tela);
+
+            // "&Logoff" and "&Voltar" show their keys, each its own.
+            const QString logoff = botao(&janela, u"B_Logoff"_s)->text();
+            const QString voltar = botao(&janela, u"B_Voltar"_s)->text();
+            EXPECT_EQ(logoff, janela.B_Logoff->text());
+            EXPECT_FALSE(QKeySequence::mnemonic(logoff).isEmpty());
+            EXPECT_NE(QKeySequence::mnemonic(logoff), QKeySequence::mnemonic(voltar));
+
+            conferirTiles(janela, "first category", true);
+            QTest::mouseClick(tile(&janela, u"tileCategoria_9"_s), Qt::LeftButton);
+            QTest::qWait(20); // the scroll bar comes with the next turn of the loop
+            ASSERT_EQ(janela.tilesMotivo().size(), 17);
+            conferirTiles(janela, "17 long reasons", true);
+            // A smaller screen: fewer columns, never sideways.
+            for (const QSize tamanho : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
+                janela.setGeometry(QRect(tela.topLeft(), tamanho));
+                QTest::qWait(20);
+                conferirTiles(janela,
+                              qPrintable(u"%1x%2"_s.arg(tamanho.width()).arg(tamanho.height())),
+                              tamanho.width() >= 1024);
+            }
+            // The last reason is reached by scrolling down.
+            QPushButton* ultimo = janela.tilesMotivo().last();
+            janela.areaMotivos()->ensureWidgetVisible(ultimo);
+            QTest::qWait(20);
+            const QPoint noViewport =
+                ultimo->mapTo(janela.areaMotivos()->viewport(), QPoint(0, ultimo->height() - 1));
+            EXPECT_LE(noViewport.y(), janela.areaMotivos()->viewport()->height());
+            QTest::mouseClick(ultimo, Qt::LeftButton);
+            EXPECT_EQ(u"tileMotivo_%1"_s.arg(janela.vUltimoMotivoParadaSelecioado()),
+                      ultimo->objectName());
+            QTest::mouseClick(botao(&janela, u"B_Voltar"_s), Qt::LeftButton);
+        });
+        janela.ativaParadaProducao();
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(paradasAbertas(), 0);
+    }
+    idioma.definir(IdiomaModulo::Portugues);
 }

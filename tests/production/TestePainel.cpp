@@ -6,6 +6,7 @@
 #include "BancoTeste.h"
 #include "ConsultaOrdensPainel.h"
 #include "FaixaGrade.h"
+#include "IdiomaModulo.h"
 #include "Janelas.h"
 #include "ModeloOrdensPainel.h"
 #include "RotinasPainel.h"
@@ -28,10 +29,12 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSqlField>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <atomic>
 #include <memory>
 #include <set>
@@ -859,4 +862,110 @@ TEST_F(Painel, ImprimeSemRelatorio)
     p.B_Imprime->trigger();
     EXPECT_EQ(caixas.textos,
               QStringList{u"O relatório de pesagem da desossa ainda não está disponível."_s});
+}
+
+// --- Keys of the toolbar -----------------------------------------------------
+
+// Alt + the underlined key of each caption presses the button, in each of the
+// module's languages; a disabled button neither reacts nor looks enabled.
+TEST_F(Painel, MnemonicosDaBarraChegamAosBotoes)
+{
+    struct Caso
+    {
+        IdiomaModulo::Idioma idioma;
+        // I&niciar, &Parar, &Localizar, &Imprime, &Sair
+        Qt::Key iniciar, parar, localizar, imprime, sair;
+    };
+    const Caso casos[] = {
+        {IdiomaModulo::Portugues, Qt::Key_N, Qt::Key_P, Qt::Key_L, Qt::Key_I, Qt::Key_S},
+        {IdiomaModulo::Espanhol, Qt::Key_N, Qt::Key_P, Qt::Key_B, Qt::Key_I, Qt::Key_S},
+        {IdiomaModulo::Ingles, Qt::Key_T, Qt::Key_S, Qt::Key_F, Qt::Key_P, Qt::Key_X},
+    };
+    Caixas caixas;
+    Janelas janelas;
+    // The station stand-in and the stop window are closed at once.
+    janelas.acao = [](QDialog* d) {
+        if (qobject_cast<TF_ControleParadaProducao*>(d))
+            d->hide(); // leaves the stop open; deleted below
+        else
+            d->reject();
+    };
+    IdiomaModulo idioma;
+    TF_PesagemDesossa& p = abrir();
+    const auto ativar = [&] {
+        p.show();
+        p.activateWindow();
+        QApplication::setActiveWindow(&p);
+    };
+    for (const Caso& c : casos) {
+        idioma.definir(c.idioma);
+        SCOPED_TRACE(p.B_Iniciar->text().toStdString());
+        ativar();
+        ASSERT_TRUE(p.selecionarOrdem(1007)); // closed: "&Imprime" enabled
+        ASSERT_TRUE(p.B_Imprime->isEnabled());
+
+        // Each key of a visible button once, shown on the button.
+        QList<QKeySequence> teclas;
+        for (QAction* a : p.barra()->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            EXPECT_EQ(static_cast<QAbstractButton*>(p.barra()->widgetForAction(a))->text(),
+                      a->text());
+            const QKeySequence k = QKeySequence::mnemonic(a->text());
+            EXPECT_TRUE(k.isEmpty() || !teclas.contains(k)) << a->text().toStdString();
+            teclas << k;
+        }
+
+        const std::pair<QAction*, Qt::Key> botoes[] = {{p.B_Localizar, c.localizar},
+                                                       {p.B_Imprime, c.imprime},
+                                                       {p.B_Iniciar, c.iniciar},
+                                                       {p.B_Parar, c.parar},
+                                                       {p.B_Sair, c.sair}};
+        for (const auto& [acao, tecla] : botoes) {
+            SCOPED_TRACE(acao->objectName().toStdString());
+            EXPECT_EQ(QKeySequence::mnemonic(acao->text()), QKeySequence(Qt::ALT | tecla));
+            ativar();
+            ASSERT_TRUE(p.selecionarOrdem(1007));
+            QSignalSpy pressionado(acao, &QAction::triggered);
+            const int caixasAntes = int(caixas.textos.size());
+            const int janelasAntes = int(janelas.titulos.size());
+            QTest::keyClick(&p, tecla, Qt::AltModifier);
+            EXPECT_EQ(pressionado.count(), 1);
+            // What each handler shows.
+            if (acao == p.B_Imprime)
+                EXPECT_EQ(caixas.textos.size(), caixasAntes + 1);
+            if (acao == p.B_Iniciar || acao == p.B_Parar)
+                EXPECT_GT(janelas.titulos.size() + caixas.textos.size(),
+                          janelasAntes + caixasAntes);
+            if (acao == p.B_Sair)
+                EXPECT_FALSE(p.isVisible());
+        }
+        executar(u"DELETE FROM korva_pcp.controle_parada_producao WHERE data_hora_final IS NULL"_s);
+
+        // Disabled: no reaction, and drawn otherwise.
+        ativar();
+        ASSERT_TRUE(p.selecionarOrdem(1001));
+        ASSERT_FALSE(p.B_Imprime->isEnabled());
+        QSignalSpy imprimiu(p.B_Imprime, &QAction::triggered);
+        QTest::keyClick(&p, c.imprime, Qt::AltModifier);
+        EXPECT_EQ(imprimiu.count(), 0);
+    }
+    idioma.definir(IdiomaModulo::Portugues);
+}
+
+TEST_F(Painel, BotaoDesabilitadoApareceDesabilitado)
+{
+    TF_PesagemDesossa& p = abrir();
+    // "I&niciar" is green and "&Parar" red while they can be pressed.
+    for (QAction* a : {p.B_Iniciar, p.B_Parar, p.B_Localizar}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        ASSERT_TRUE(a->isVisible());
+        QWidget* botao = p.barra()->widgetForAction(a);
+        a->setEnabled(true);
+        const QImage habilitado = botao->grab().toImage();
+        a->setEnabled(false);
+        const QImage desabilitado = botao->grab().toImage();
+        EXPECT_NE(habilitado, desabilitado);
+        a->setEnabled(true);
+    }
 }
