@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>desossa::Consulta</name>
+    <message>
+        <source>O banco de dados recusou a instrução sem informar o motivo.</source>
+        <translation>The database rejected the statement without giving a reason.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados não está aberta.</source>
+        <translation>The connection to the database is not open.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::DialogoCredenciais</name>
     <message>
         <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
@@ -92,6 +103,37 @@
     <message>
         <source>Controle de fluxo:</source>
         <translation>Flow control:</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::ErroConexao</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e foi restabelecida. Confira se a gravação foi concluída antes de repetir a operação.</source>
+        <translation>The connection to the database was lost while the changes were being committed and has been re-established. Check whether the changes were saved before repeating the operation.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e não pôde ser restabelecida: %1. Verifique a rede e confira se a gravação foi concluída antes de repetir a operação.</source>
+        <translation>The connection to the database was lost while the changes were being committed and could not be re-established: %1. Check the network and whether the changes were saved before repeating the operation.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e foi restabelecida. Repita a operação.</source>
+        <translation>The connection to the database was lost and has been re-established. Repeat the operation.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e não pôde ser restabelecida: %1. Verifique a rede e tente novamente.</source>
+        <translation>The connection to the database was lost and could not be re-established: %1. Check the network and try again.</translation>
+    </message>
+    <message>
+        <source>a conexão caiu de novo na mesma operação</source>
+        <translation>the connection dropped again during the same operation</translation>
+    </message>
+    <message>
+        <source>o servidor não aceitou a conexão</source>
+        <translation>the server did not accept the connection</translation>
+    </message>
+    <message>
+        <source>as definições da sessão não puderam ser aplicadas</source>
+        <translation>the session settings could not be applied</translation>
     </message>
 </context>
 <context>
@@ -338,6 +380,10 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro sem descrição.</source>
+        <translation>An error occurred without a description.</translation>
     </message>
 </context>
 <context>

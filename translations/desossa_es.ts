@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>desossa::Consulta</name>
+    <message>
+        <source>O banco de dados recusou a instrução sem informar o motivo.</source>
+        <translation>La base de datos rechazó la instrucción sin informar el motivo.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados não está aberta.</source>
+        <translation>La conexión con la base de datos no está abierta.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::DialogoCredenciais</name>
     <message>
         <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
@@ -92,6 +103,37 @@
     <message>
         <source>Controle de fluxo:</source>
         <translation>Control de flujo:</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::ErroConexao</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e foi restabelecida. Confira se a gravação foi concluída antes de repetir a operação.</source>
+        <translation>Se perdió la conexión con la base de datos durante la confirmación de la grabación y se restableció. Verifique si la grabación se completó antes de repetir la operación.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e não pôde ser restabelecida: %1. Verifique a rede e confira se a gravação foi concluída antes de repetir a operação.</source>
+        <translation>Se perdió la conexión con la base de datos durante la confirmación de la grabación y no se pudo restablecer: %1. Verifique la red y si la grabación se completó antes de repetir la operación.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e foi restabelecida. Repita a operação.</source>
+        <translation>Se perdió la conexión con la base de datos y se restableció. Repita la operación.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e não pôde ser restabelecida: %1. Verifique a rede e tente novamente.</source>
+        <translation>Se perdió la conexión con la base de datos y no se pudo restablecer: %1. Verifique la red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>a conexão caiu de novo na mesma operação</source>
+        <translation>la conexión se cayó de nuevo en la misma operación</translation>
+    </message>
+    <message>
+        <source>o servidor não aceitou a conexão</source>
+        <translation>el servidor no aceptó la conexión</translation>
+    </message>
+    <message>
+        <source>as definições da sessão não puderam ser aplicadas</source>
+        <translation>no se pudieron aplicar los ajustes de la sesión</translation>
     </message>
 </context>
 <context>
@@ -338,6 +380,10 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro sem descrição.</source>
+        <translation>Se produjo un error sin descripción.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "RotinasSessao.h"
 #include "Segredo.h"
 #include "SenhaPapel.h"
+#include "SessaoBanco.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,12 +97,15 @@ void TDataModule_Library::fecharPropria()
     m_database1.close();
     m_database1 = QSqlDatabase();
     QSqlDatabase::removeDatabase(NomeConexaoPropria);
+    SessaoBanco::esquecer(NomeConexaoPropria);
     m_propria = false;
 }
 
 QSqlDatabase TDataModule_Library::Database1()
 {
-    if (!m_adotada && !(m_propria && m_database1.isOpen()))
+    // A lost session of its own is not replaced here: the statement that
+    // meets the loss has it re-opened with its settings (SessaoBanco).
+    if (!m_adotada && !m_propria)
         conectarSozinho();
     return m_database1;
 }
@@ -129,6 +133,17 @@ void TDataModule_Library::sincronizar(const QSqlDatabase& sessaoHost)
             nome.replace(Marcador, QString(), Qt::CaseSensitive);
             linhas << nome + u'=' + q.campo(u"c_value"_s).toString();
         }
+    }
+    // The company the host selected in its session, chosen again if the
+    // session has to be re-opened.
+    {
+        Consulta q(m_database1);
+        q.setSql(
+            u"select nullif(current_setting('pkg_korva.empresa', true), '') EMPRESA from dual"_s);
+        q.abrir();
+        const QVariant empresa = q.campo(u"EMPRESA"_s);
+        SessaoBanco::lembrarEmpresa(m_database1,
+                                    empresa.isNull() ? QVariant() : QVariant(empresa.toDouble()));
     }
     // Step 6: the parameters are consumed.
     {
@@ -168,6 +183,10 @@ void TDataModule_Library::conectarSozinho()
         c.usuario = parametro(u"USER NAME"_s);
     m_database1 = c.abrir(NomeConexaoPropria);
     m_propria = true;
+    // What a re-opened session needs besides BaseDados::prepararSessao (the
+    // company is kept by SetEmpresa).
+    SessaoBanco::definirInstrucoesSessao(NomeConexaoPropria,
+                                         {u"SELECT korva.set_nls_parameters() FROM DUAL"_s});
     try {
         Database1AfterConnect();
     } catch (...) {

@@ -46,6 +46,11 @@ struct EstilosGrade
 // Normally Database1 is the host's own session, adopted by sincronizar()
 // (DBSync). Only a statement run before that makes it open a connection of its
 // own from its parameter list, followed by Database1AfterConnect.
+//
+// A lost session (server restart, network) is re-opened on the same
+// QSqlDatabase by the statement that meets the loss, with the session
+// settings put back (SessaoBanco): search path and date style, the company,
+// and for its own connection korva.set_nls_parameters().
 class DESOSSA_HOST_EXPORT TDataModule_Library : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "TF_Erro.h"
 
+#include "BaseDados.h"
 #include "Consulta.h"
+#include "SessaoBanco.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "Transacao.h"
 
@@ -128,22 +130,41 @@ void TF_Erro::CopiarInformacoesTecnicasClick()
 void TF_Erro::Translate(QObject* /*sender*/, const QString& mensagem)
 {
     if (mensagem.contains(u"CTB_ONLINE"_s)) {
-        caminhoContabil();
+        caminhoContabil(mensagem);
         return;
     }
-    sMensagemTecnica = mensagem;
-    QString texto = mensagem;
+    mostrar(mensagem);
+}
+
+QString TF_Erro::textoParaOperador(const QString& mensagem)
+{
+    QString texto;
     try {
-        Consulta q;
-        q.setSql(u"select pkg_erro.mensagem_erro(:1) mensagem from dual"_s);
-        q.bind(u"1"_s, mensagem);
-        q.abrir();
-        if (!q.eof() && !q.campo(u"mensagem"_s).isNull())
-            texto = q.campo(u"mensagem"_s).toString();
+        // Only a session that is up is asked: a lost one has nothing to say
+        // and asking it would only delay the message.
+        const QSqlDatabase db = BaseDados::obter();
+        if (SessaoBanco::sessaoUtil(db)) {
+            Consulta q(db);
+            q.setSql(u"select pkg_erro.mensagem_erro(:1) mensagem from dual"_s);
+            q.bind(u"1"_s, mensagem);
+            q.abrir();
+            if (!q.eof())
+                texto = q.campo(u"mensagem"_s).toString();
+        }
     } catch (...) {
         // No database to ask (connection lost, not yet adopted): the raw text.
     }
-    Memo1->setPlainText(texto);
+    if (texto.trimmed().isEmpty())
+        texto = mensagem;
+    if (texto.trimmed().isEmpty())
+        texto = tr("Ocorreu um erro sem descrição.");
+    return texto;
+}
+
+void TF_Erro::mostrar(const QString& mensagem)
+{
+    sMensagemTecnica = mensagem;
+    Memo1->setPlainText(textoParaOperador(mensagem));
     exec();
 }
 
@@ -154,13 +175,15 @@ void TF_Erro::exibirInconsistencias()
         janela.exec();
 }
 
-void TF_Erro::caminhoContabil()
+void TF_Erro::caminhoContabil(const QString& mensagem)
 {
+    bool listada = false;
     try {
         Consulta q;
         q.setSql(u"SELECT pkg_inconsistencia_contabil.grava_inconsistencia() FROM DUAL"_s);
         q.abrir();
         exibirInconsistencias();
+        listada = true;
     } catch (...) {
         // The list is emptied below in any case.
     }
@@ -174,6 +197,9 @@ void TF_Erro::caminhoContabil()
         t.confirmar();
     } catch (...) {
     }
+    // Without the list the operator still learns that the accounting failed.
+    if (!listada)
+        mostrar(mensagem);
 }
 
 } // namespace desossa

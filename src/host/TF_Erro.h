@@ -16,8 +16,10 @@ namespace desossa {
 // handler. Translate() asks the database for the wording users see and keeps
 // the raw message for support staff, who can copy both. Messages marked
 // "CTB_ONLINE" (failures of the online accounting) become the list of
-// accounting inconsistencies instead. The handler itself never fails: when the
-// database cannot be asked, the raw message is shown.
+// accounting inconsistencies instead; when that list cannot be read, the
+// message itself is shown. The handler itself never fails and never shows an
+// empty text: when the database cannot be asked or has no wording, the raw
+// message is shown.
 class DESOSSA_HOST_EXPORT TF_Erro : public QDialog
 {
     Q_OBJECT
@@ -44,7 +46,9 @@ protected:
 
 private:
     void traduzirTela();
-    void caminhoContabil();
+    void caminhoContabil(const QString& mensagem);
+    void mostrar(const QString& mensagem);
+    QString textoParaOperador(const QString& mensagem);
 
     QPushButton* m_ok = nullptr;
     QLabel* m_icone = nullptr;

@@ -185,6 +185,8 @@ bool RotinasPainel::producaoPorLocal(double codigoEmpresa)
         q.bind(u"codigo_empresa"_s, codigoEmpresa);
         q.abrir();
         return !q.eof() && q.campo(0).toDouble() == 1;
+    } catch (const ErroConexao&) {
+        throw; // the session, not the answer
     } catch (const Erro&) {
         return false;
     }
@@ -201,6 +203,8 @@ int RotinasPainel::localProducaoUsuario(double codigoEmpresa)
             return -1;
         const QVariant v = q.campo(0);
         return v.isNull() ? 0 : qRound(v.toDouble());
+    } catch (const ErroConexao&) {
+        throw; // the session, not the answer
     } catch (const Erro&) {
         return -1;
     }

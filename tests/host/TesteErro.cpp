@@ -2,6 +2,7 @@
 
 #include "BancoTeste.h"
 #include "BaseDados.h"
+#include "Espera.h"
 #include "Janelas.h"
 #include "TF_Erro.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
@@ -16,6 +17,8 @@
 using namespace Qt::StringLiterals;
 using namespace desossa;
 using desossa::teste::aoAbrirModal;
+using desossa::teste::BancoTeste;
+using desossa::teste::esperar;
 using desossa::teste::TesteComBanco;
 
 class DialogoErro : public TesteComBanco
@@ -113,4 +116,72 @@ TEST_F(DialogoErro, CaminhoContabilSemInconsistenciasNaoMostraNada)
     QTest::qWait(600);
     EXPECT_FALSE(abriu);
     EXPECT_EQ(valor(u"select count(*) from korva_fis.inconsistencia_contabilizacao"_s).toInt(), 0);
+}
+
+TEST_F(DialogoErro, NuncaMostraTextoVazio)
+{
+    // A wording left empty in the table.
+    executar(
+        u"insert into korva.erro_mensagem (padrao, mensagem, prioridade) values ('^mensagem sem redação', '', 1)"_s);
+    // A session that the server ended under the wording lookup.
+    QSqlDatabase perdida = BancoTeste::abrir(nomeBanco(), u"perdida"_s);
+    const int pid = valor(u"select pg_backend_pid()"_s, perdida).toInt();
+    executar(u"select pg_terminate_backend(%1)"_s.arg(pid));
+    ASSERT_TRUE(esperar([&] {
+        return valor(u"select count(*) from pg_stat_activity where pid = %1"_s.arg(pid)).toInt() ==
+               0;
+    }));
+
+    struct Caso
+    {
+        QString mensagem;
+        bool sessaoPerdida;
+        QString esperado; // empty: any text that is not empty
+    };
+    const Caso casos[] = {
+        {u"mensagem sem redação 42"_s, false, u"mensagem sem redação 42"_s},
+        {u""_s, false, u""_s},
+        {u"ERROR:  deadlock detected"_s, true, u"ERROR:  deadlock detected"_s},
+        {u""_s, true, u""_s},
+    };
+    for (const Caso& c : casos) {
+        if (c.sessaoPerdida)
+            BaseDados::registrar(BaseDados::Principal, [&] { return perdida; });
+        TF_Erro erro;
+        QString mostrado;
+        aoAbrirModal([&](QWidget*) {
+            mostrado = erro.Memo1->toPlainText();
+            erro.accept();
+        });
+        erro.Translate(nullptr, c.mensagem);
+        if (c.esperado.isEmpty())
+            EXPECT_FALSE(mostrado.trimmed().isEmpty())
+                << "message \"" << c.mensagem.toStdString() << "\"";
+        else
+            EXPECT_EQ(mostrado, c.esperado);
+        EXPECT_EQ(erro.sMensagemTecnica, c.mensagem);
+        BaseDados::registrar(BaseDados::Principal, [] { return db(); });
+    }
+    executar(u"delete from korva.erro_mensagem where padrao = '^mensagem sem redação'"_s);
+}
+
+TEST_F(DialogoErro, CaminhoContabilSemBancoMostraAMensagem)
+{
+    // The inconsistency list cannot be read: the accounting error itself is
+    // shown instead of nothing.
+    QSqlDatabase fechada = QSqlDatabase::addDatabase(u"QPSQL"_s, u"fechada_ctb"_s);
+    BaseDados::registrar(BaseDados::Principal, [&] { return fechada; });
+    TF_Erro erro;
+    QString mostrado;
+    aoAbrirModal([&](QWidget* w) {
+        mostrado = erro.Memo1->toPlainText();
+        w->close();
+    });
+    const QString bruto = u"ORA-20001: falha na contabilização CTB_ONLINE lote 7"_s;
+    erro.Translate(nullptr, bruto);
+    EXPECT_EQ(mostrado, bruto);
+    EXPECT_EQ(erro.sMensagemTecnica, bruto);
+    BaseDados::registrar(BaseDados::Principal, [] { return db(); });
+    fechada = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"fechada_ctb"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "BaseDados.h"
 #include "Erro.h"
+#include "SessaoBanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,10 @@ QSqlDatabase ConfiguracaoConexao::abrir(const QString& nomeConexao) const
     const QString senha = lerSenha();
     if (!senha.isEmpty())
         db.setPassword(senha);
-    db.setConnectOptions(u"connect_timeout=10;application_name=desossa"_s);
+    // Time limits: an unreachable server or a dead network becomes an error
+    // within seconds instead of a frozen screen.
+    db.setConnectOptions(QString::fromLatin1(SessaoBanco::OpcoesLimite) +
+                         u";application_name=desossa"_s);
     if (!db.open()) {
         const QString motivo = db.lastError().databaseText().trimmed().isEmpty()
                                    ? db.lastError().text().trimmed()

@@ -30,7 +30,9 @@ struct DESOSSA_SESSION_EXPORT ConfiguracaoConexao
     // Opens a QPSQL connection under the given Qt connection name, with the
     // module's session settings. Raises Erro with a clear message when the
     // server is unreachable, the login is refused or the password file is
-    // unsafe; the password itself never appears in a message.
+    // unsafe; the password itself never appears in a message. The connection
+    // carries time limits and TCP keepalives (SessaoBanco::OpcoesLimite), so
+    // a server that stops answering is an error within seconds.
     QSqlDatabase abrir(const QString& nomeConexao) const;
 
     // The password read from arquivoSenha (empty when no file is set).

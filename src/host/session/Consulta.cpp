@@ -2,8 +2,10 @@
 
 #include "BaseDados.h"
 #include "Erro.h"
+#include "SessaoBanco.h"
 #include "Transacao.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
@@ -105,8 +107,37 @@ void Consulta::rodar()
     // transaction each statement gets a savepoint, so a failure undoes only
     // that statement and the caller may go on, as the routines expect.
     const bool protegida = Transacao::ativa(m_db);
+    // A transaction whose session was lost is gone: nothing of it may run on
+    // the new session. Outside one, a session already known to be lost is
+    // opened again first (nothing has been sent yet).
+    if (protegida)
+        Transacao::conferirSessao(m_db);
+    else
+        SessaoBanco::garantirAberta(m_db);
+    const bool aberta = SessaoBanco::sessaoUtil(m_db);
+    const auto falhar = [&](const QSqlError& e) {
+        QString motivo = e.databaseText().trimmed();
+        if (motivo.isEmpty())
+            motivo = e.text().trimmed();
+        m_query.finish();
+        // The session itself is gone: it is opened again and the operator
+        // told so; the statement is not run again.
+        if (aberta && (SessaoBanco::erroDeConexao(e) || !SessaoBanco::sessaoUtil(m_db)))
+            SessaoBanco::perdida(m_db, motivo);
+        if (protegida)
+            QSqlQuery(m_db).exec(u"ROLLBACK TO SAVEPOINT desossa_instrucao"_s);
+        if (motivo.isEmpty())
+            motivo =
+                m_db.isOpen()
+                    ? QCoreApplication::translate(
+                          "desossa::Consulta",
+                          "O banco de dados recusou a instrução sem informar o motivo.")
+                    : QCoreApplication::translate(
+                          "desossa::Consulta", "A conexão com o banco de dados não está aberta.");
+        throw ErroBanco(motivo, texto);
+    };
     if (protegida && !m_query.exec(u"SAVEPOINT desossa_instrucao"_s))
-        throw ErroBanco(m_query.lastError().databaseText().trimmed(), sql());
+        falhar(m_query.lastError());
     bool ok;
     if (m_binds.empty()) {
         ok = m_query.exec(texto);
@@ -132,16 +163,8 @@ void Consulta::rodar()
             ok = m_query.exec();
         }
     }
-    if (!ok) {
-        const QSqlError e = m_query.lastError();
-        QString texto = e.databaseText().trimmed();
-        if (texto.isEmpty())
-            texto = e.text().trimmed();
-        m_query.finish();
-        if (protegida)
-            QSqlQuery(m_db).exec(u"ROLLBACK TO SAVEPOINT desossa_instrucao"_s);
-        throw ErroBanco(texto, sql());
-    }
+    if (!ok)
+        falhar(m_query.lastError());
     if (protegida)
         QSqlQuery(m_db).exec(u"RELEASE SAVEPOINT desossa_instrucao"_s);
 }

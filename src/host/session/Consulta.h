@@ -15,8 +15,10 @@ namespace desossa {
 // insensitive, a name may appear several times). Built for one use inside a
 // routine and released when it goes out of scope, also after an error.
 //
-// Failures raise ErroBanco with the server's text. After abrir() the cursor is
-// on the first row (eof() when there is none), as the screens expect.
+// Failures raise ErroBanco with the server's text; a lost session raises
+// ErroConexao once it has been opened again or could not be (SessaoBanco),
+// and the statement is not run again. After abrir() the cursor is on the
+// first row (eof() when there is none), as the screens expect.
 // The bind names of a statement text, each spelling once, in order (":a").
 DESOSSA_SESSION_EXPORT QStringList nomesDeBinds(const QString& sql);
 
@@ -53,6 +55,8 @@ public:
     QVariant campo(int i) const;
     bool temCampo(const QString& nome) const;
     QSqlRecord registro() const;
+    // The connection it runs on.
+    const QSqlDatabase& banco() const { return m_db; }
 
 private:
     void rodar();

@@ -8,4 +8,8 @@ ErroBanco::ErroBanco(QString mensagem, QString sql) : Erro(std::move(mensagem)),
 {
 }
 
+ErroConexao::ErroConexao(QString mensagem, bool restabelecida, QString motivo)
+    : Erro(std::move(mensagem)), m_restabelecida(restabelecida), m_motivo(std::move(motivo))
+{}
+
 } // namespace desossa

@@ -35,4 +35,20 @@ private:
     QString m_sql;
 };
 
+// The session with the server was lost (server restart, network failure).
+// The message is already the operator's wording: whether the session could be
+// opened again and what to do. The statement that met the loss was not run
+// again; motivo() is the original failure (for support).
+class DESOSSA_SESSION_EXPORT ErroConexao : public Erro
+{
+public:
+    ErroConexao(QString mensagem, bool restabelecida, QString motivo);
+    bool restabelecida() const noexcept { return m_restabelecida; }
+    const QString& motivo() const noexcept { return m_motivo; }
+
+private:
+    bool m_restabelecida;
+    QString m_motivo;
+};
+
 } // namespace desossa

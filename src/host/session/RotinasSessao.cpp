@@ -2,6 +2,7 @@
 
 #include "Consulta.h"
 #include "Erro.h"
+#include "SessaoBanco.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -96,6 +97,8 @@ double ProximoValorSequencia(const QString& nomeSequencia)
         const double valor = q.campo(u"SEQUENCIAL"_s).toDouble(&ok);
         if (ok)
             return valor;
+    } catch (const ErroConexao&) {
+        throw; // the session, not the sequence
     } catch (...) {
     }
     throw Erro(u"Sequence "_s + nome + u" não existe!"_s);
@@ -163,6 +166,8 @@ void SetEmpresa(double codigoEmpresa)
     q.setSql(u"SELECT pkg_korva.set_empresa(:empresa) FROM DUAL"_s);
     q.bind(u"empresa"_s, codigoEmpresa);
     q.abrir();
+    // A session setting: chosen again when the session has to be re-opened.
+    SessaoBanco::lembrarEmpresa(q.banco(), codigoEmpresa);
 }
 
 QString textoDoValor(const QVariant& valor)

@@ -2,7 +2,9 @@
 
 #include "BaseDados.h"
 #include "Erro.h"
+#include "SessaoBanco.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
@@ -17,6 +19,8 @@ namespace {
 // connection name, so the host's handle and Database1 count as one.
 QMutex g_trava;
 QHash<QString, int> g_niveis;
+// Generation of the session (SessaoBanco) the outermost level began on.
+QHash<QString, quint64> g_geracoes;
 
 } // namespace
 
@@ -29,10 +33,15 @@ Transacao::Transacao(const QSqlDatabase& db) : m_db(db)
         m_nivel = ++g_niveis[m_db.connectionName()];
     }
     try {
-        if (m_nivel == 1)
+        if (m_nivel == 1) {
+            SessaoBanco::garantirAberta(m_db);
             executar(u"BEGIN"_s);
-        else
+            QMutexLocker l(&g_trava);
+            g_geracoes.insert(m_db.connectionName(), SessaoBanco::geracao(m_db));
+        } else {
+            conferirSessao(m_db);
             executar(u"SAVEPOINT desossa_%1"_s.arg(m_nivel));
+        }
     } catch (...) {
         encerrar();
         throw;
@@ -56,11 +65,43 @@ bool Transacao::ativa(const QSqlDatabase& db)
     return g_niveis.value(db.connectionName()) > 0;
 }
 
-void Transacao::executar(const QString& sql)
+bool Transacao::sessaoPerdida(const QSqlDatabase& db)
 {
+    quint64 g;
+    {
+        QMutexLocker l(&g_trava);
+        const auto it = g_geracoes.constFind(db.connectionName());
+        if (it == g_geracoes.cend())
+            return false;
+        g = *it;
+    }
+    return g != SessaoBanco::geracao(db) || !SessaoBanco::sessaoUtil(db);
+}
+
+void Transacao::conferirSessao(const QSqlDatabase& db)
+{
+    if (sessaoPerdida(db))
+        SessaoBanco::transacaoPerdida(db);
+}
+
+void Transacao::executar(const QString& sql, bool confirmacao)
+{
+    const bool aberta = SessaoBanco::sessaoUtil(m_db);
     QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError().databaseText().trimmed(), sql);
+    if (q.exec(sql))
+        return;
+    const QSqlError e = q.lastError();
+    QString motivo = e.databaseText().trimmed();
+    if (motivo.isEmpty())
+        motivo = e.text().trimmed();
+    if (aberta && (SessaoBanco::erroDeConexao(e) || !SessaoBanco::sessaoUtil(m_db)))
+        SessaoBanco::perdida(m_db, motivo,
+                             confirmacao ? SessaoBanco::Momento::Confirmacao
+                                         : SessaoBanco::Momento::Instrucao);
+    if (motivo.isEmpty())
+        motivo = QCoreApplication::translate("desossa::Consulta",
+                                             "A conexão com o banco de dados não está aberta.");
+    throw ErroBanco(motivo, sql);
 }
 
 void Transacao::encerrar()
@@ -69,17 +110,29 @@ void Transacao::encerrar()
     QMutexLocker l(&g_trava);
     int& n = g_niveis[m_db.connectionName()];
     n = m_nivel - 1;
-    if (n <= 0)
+    if (n <= 0) {
         g_niveis.remove(m_db.connectionName());
+        g_geracoes.remove(m_db.connectionName());
+    }
 }
 
 void Transacao::confirmar()
 {
     if (m_encerrada)
         return;
+    // The session was lost since BEGIN: the server dropped the transaction
+    // with it, and a COMMIT on the new session would confirm nothing while
+    // looking like success.
+    if (sessaoPerdida(m_db)) {
+        encerrar();
+        SessaoBanco::transacaoPerdida(m_db);
+    }
     const QString sql = m_nivel == 1 ? u"COMMIT"_s : u"RELEASE SAVEPOINT desossa_%1"_s.arg(m_nivel);
     try {
-        executar(sql);
+        executar(sql, m_nivel == 1);
+    } catch (const ErroConexao&) {
+        encerrar();
+        throw;
     } catch (...) {
         // A failed COMMIT leaves nothing open; a failed RELEASE leaves the
         // outer transaction to roll back.
@@ -99,8 +152,11 @@ void Transacao::desfazer()
     if (m_encerrada)
         return;
     const QString sql = m_nivel == 1 ? u"ROLLBACK"_s : u"ROLLBACK TO SAVEPOINT desossa_%1"_s.arg(m_nivel);
+    // A lost session took the transaction with it: nothing left to undo.
+    const bool perdida = sessaoPerdida(m_db);
     encerrar();
-    executar(sql);
+    if (!perdida)
+        executar(sql);
 }
 
 } // namespace desossa

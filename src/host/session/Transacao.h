@@ -11,6 +11,11 @@ namespace desossa {
 // also when an exception leaves the scope. Inside an active transaction of
 // the same connection it becomes a savepoint, so a routine can always open one
 // without asking whether its caller already did ("start unless active").
+//
+// When the session is lost (SessaoBanco) the transaction is gone with it:
+// every later statement inside it and confirmar() raise ErroConexao; nothing
+// of it ever runs or is confirmed on the re-opened session. A COMMIT that
+// meets the loss raises ErroConexao saying the write may or may not be kept.
 class DESOSSA_SESSION_EXPORT Transacao
 {
 public:
@@ -27,9 +32,12 @@ public:
 
     // Whether a Transacao is open on the connection.
     static bool ativa(const QSqlDatabase& db);
+    // Raises ErroConexao when the open transaction's session was lost.
+    static void conferirSessao(const QSqlDatabase& db);
 
 private:
-    void executar(const QString& sql);
+    static bool sessaoPerdida(const QSqlDatabase& db);
+    void executar(const QString& sql, bool confirmacao = false);
     void encerrar();
 
     QSqlDatabase m_db;
