@@ -13,6 +13,7 @@
 #include "Erro.h"
 #include "Espera.h"
 #include "RotinasSessao.h"
+#include "SenhaPapel.h"
 #include "SessaoBanco.h"
 #include "TDataModule_Library.h"
 #include "Transacao.h"
@@ -180,7 +181,10 @@ TEST_F(Reconexao, SessaoDoHostDerrubadaDaUmAvisoEAProximaInstrucaoFunciona)
 TEST_F(Reconexao, ConexaoPropriaReabreComAsDefinicoes)
 {
     // The module connects by itself (no DBSync) from the deployment settings.
-    executar(u"select korva.definir_senha_papel('KORVA_USER', 'PAPEL29CARACTERESABCDEFGH1234')"_s);
+    const SenhaPapel::Verificador v = SenhaPapel::gerar(u"PAPEL29CARACTERESABCDEFGH1234"_s);
+    executar(u"select korva.definir_senha_papel('KORVA_USER', '%1', %2, '%3')"_s.arg(
+        QString::fromLatin1(v.sal.toHex()), QString::number(v.iteracoes),
+        QString::fromLatin1(v.chaveGuardada.toHex())));
     QTemporaryDir pasta;
     const auto gravar = [&](const QString& nome, const QByteArray& texto) {
         QFile f(pasta.filePath(nome));
