@@ -117,17 +117,10 @@ TEST_F(DataModule, ConexaoPropriaAntesDoDBSync)
     executar(u"DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'teste_login') THEN "
              "CREATE ROLE teste_login LOGIN IN ROLE korva_user; END IF; END $$"_s);
     executar(u"ALTER ROLE teste_login PASSWORD 'SenhaCerta123'"_s);
-    const SenhaPapel::Verificador v = SenhaPapel::gerar(u"PAPEL29CARACTERESABCDEFGH1234"_s);
-    executar(u"select korva.definir_senha_papel('KORVA_USER', '%1', %2, '%3')"_s.arg(
-        QString::fromLatin1(v.sal.toHex()), QString::number(v.iteracoes),
-        QString::fromLatin1(v.chaveGuardada.toHex())));
+    definirSenhaPapel(u"PAPEL29CARACTERESABCDEFGH1234"_s);
     QTemporaryDir pasta;
     const auto gravar = [&](const QString& nome, const QByteArray& texto) {
-        QFile f(pasta.filePath(nome));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(texto);
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return f.fileName();
+        return gravarArquivoPrivado(pasta.path(), nome, texto);
     };
     gravar(u"senha"_s, "SenhaCerta123\n");
     const QString config = gravar(u"c.ini"_s, u"[banco]\nservidor=%1\nnome=%2\nusuario=teste_login\narquivo_senha=senha\n"_s

@@ -181,17 +181,10 @@ TEST_F(Reconexao, SessaoDoHostDerrubadaDaUmAvisoEAProximaInstrucaoFunciona)
 TEST_F(Reconexao, ConexaoPropriaReabreComAsDefinicoes)
 {
     // The module connects by itself (no DBSync) from the deployment settings.
-    const SenhaPapel::Verificador v = SenhaPapel::gerar(u"PAPEL29CARACTERESABCDEFGH1234"_s);
-    executar(u"select korva.definir_senha_papel('KORVA_USER', '%1', %2, '%3')"_s.arg(
-        QString::fromLatin1(v.sal.toHex()), QString::number(v.iteracoes),
-        QString::fromLatin1(v.chaveGuardada.toHex())));
+    definirSenhaPapel(u"PAPEL29CARACTERESABCDEFGH1234"_s);
     QTemporaryDir pasta;
     const auto gravar = [&](const QString& nome, const QByteArray& texto) {
-        QFile f(pasta.filePath(nome));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(texto);
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return f.fileName();
+        return gravarArquivoPrivado(pasta.path(), nome, texto);
     };
     const QString config =
         gravar(u"c.ini"_s, u"[banco]\nservidor=%1\nnome=%2\nusuario=%3\narquivo_senha=%4\n"_s

@@ -2,8 +2,11 @@
 
 #include "BaseDados.h"
 #include "Erro.h"
+#include "SenhaPapel.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -128,6 +131,24 @@ void TesteComBanco::executar(const QString& sql, const QSqlDatabase& conexao)
     QSqlQuery q(conexao);
     if (!q.exec(sql))
         ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+void TesteComBanco::definirSenhaPapel(const QString& senha)
+{
+    const SenhaPapel::Verificador v = SenhaPapel::gerar(senha);
+    executar(u"select korva.definir_senha_papel('KORVA_USER', '%1', %2, '%3')"_s.arg(
+        QString::fromLatin1(v.sal.toHex()), QString::number(v.iteracoes),
+        QString::fromLatin1(v.chaveGuardada.toHex())));
+}
+
+QString TesteComBanco::gravarArquivoPrivado(const QString& pasta, const QString& nome, const QByteArray& texto)
+{
+    QFile f(QDir(pasta).filePath(nome));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ADD_FAILURE() << "cannot write " << f.fileName().toStdString();
+    f.write(texto);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return f.fileName();
 }
 
 } // namespace desossa::teste

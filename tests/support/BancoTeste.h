@@ -45,6 +45,12 @@ protected:
     // of the first row (null when none); fails the test on error.
     static QVariant valor(const QString& sql, const QSqlDatabase& conexao = db());
     static void executar(const QString& sql, const QSqlDatabase& conexao = db());
+    // Sets the application role's password on the suite's database as
+    // desossa-admin does (salt, iterations and stored key only).
+    static void definirSenhaPapel(const QString& senha);
+    // Writes a file that only its owner may read (password and settings
+    // files) into `pasta` and returns its path.
+    static QString gravarArquivoPrivado(const QString& pasta, const QString& nome, const QByteArray& texto);
 };
 
 } // namespace desossa::teste
