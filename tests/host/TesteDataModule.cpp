@@ -4,7 +4,6 @@
 #include "BaseDados.h"
 #include "Consulta.h"
 #include "Erro.h"
-#include "SenhaPapel.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
 
