@@ -774,6 +774,15 @@ void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent* e)
     TCF_PesagemDesossaDetalhe::closeEvent(e);
 }
 
+void TF_PesagemDesossaDetalhe::done(int resultado)
+{
+    TCF_PesagemDesossaDetalhe::done(resultado);
+    // Closed ("&Sair", Esc): the devices are released now, not when the
+    // screen object goes.
+    if (!isVisible())
+        m_estacao->fechar();
+}
+
 bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && m_pronta) {

@@ -117,6 +117,7 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void done(int resultado) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
     bool teclaEnter(QWidget* foco) override;
     void traduzirTela() override;
