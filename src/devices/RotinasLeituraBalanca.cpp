@@ -253,8 +253,12 @@ void aoReceberPacoteSerial(EstadoLeituraBalanca& e, const QString& quadro)
     // A Prix answer is confirmed only when it was read: an unreadable one
     // keeps the previous weight, which must never be recorded again; one
     // whose stability character says "moving" is not a weighing either.
-    if (e.balancaPrix() && quadroPrixConfirmavel(e, quadro))
+    if (!e.balancaPrix())
+        return;
+    if (quadroPrixConfirmavel(e, quadro))
         emit e.confirmar();
+    else
+        emit e.prixRecusado(traduzir("Peso instável ou ilegível na balança. Pese novamente."));
 }
 
 bool quadroPrixConfirmavel(const EstadoLeituraBalanca& e, const QString& quadro)

@@ -412,6 +412,7 @@ TEST_F(Estacao, PrixNuncaConfirmaUmaRespostaIlegivelNemDuranteAEspera)
     escreverQuadro("015.000", 'M');
     QTest::qWait(150);
     EXPECT_EQ(confirmados.size(), 1);
+    EXPECT_EQ(s.estado().tela.mensagem, u"Peso instável ou ilegível na balança. Pese novamente."_s);
     // During the wait after a weighing nothing is confirmed, and the screen is not held.
     s.balanca().aguardarPrix(300);
     EXPECT_FALSE(l.confirmaHabilitado);

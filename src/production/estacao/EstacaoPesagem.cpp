@@ -52,6 +52,11 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
     connect(m_leitura, &EstadoLeituraBalanca::mensagem, this,
             [this](const QString& texto) { m_estado.dialogos->erro(texto); });
     connect(m_leitura, &EstadoLeituraBalanca::aviso, this, &EstacaoPesagem::avisoDispositivo);
+    connect(m_leitura, &EstadoLeituraBalanca::prixRecusado, this, [this](const QString& texto) {
+        m_estado.tela.mensagem = texto;
+        m_estado.tela.mensagemVisivel = true;
+        emit telaAlterada();
+    });
     connect(m_leitura, &EstadoLeituraBalanca::focarPesoDigitado, this, [this] { emit focar(Controle::Peso); });
 }
 
