@@ -12,9 +12,9 @@
 #include "ConfiguracaoConexao.h"
 #include "ConsultasEstacao.h"
 #include "Erro.h"
-#include "RotinasSessao.h"
 #include "EstacaoPesagem.h"
 #include "EstadoLeituraBalanca.h"
+#include "RotinasSessao.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
 
@@ -76,13 +76,15 @@ double percentil(std::vector<double> v, double p)
 void fecharModais(const QWidget* alvo)
 {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m || m == alvo || qobject_cast<TF_PesagemDesossaDetalhe*>(m) || qobject_cast<TF_PesagemDesossa*>(m))
+    if (!m || m == alvo || qobject_cast<TF_PesagemDesossaDetalhe*>(m) ||
+        qobject_cast<TF_PesagemDesossa*>(m))
         return;
     QStringList textos;
     for (QLabel* l : m->findChildren<QLabel*>())
         if (!l->text().isEmpty())
             textos << l->text();
-    std::printf("janela \"%s\" fechada: %s\n", qPrintable(m->windowTitle()), qPrintable(textos.join(u" | "_s)));
+    std::printf("janela \"%s\" fechada: %s\n", qPrintable(m->windowTitle()),
+                qPrintable(textos.join(u" | "_s)));
     m->close();
 }
 
@@ -120,21 +122,24 @@ void medirAbertura(int vezes, std::vector<double>& ms)
 
 void medirQuadros(PseudoTerminal& balanca, int quadros, std::vector<double>& ms, int& perdidos)
 {
-    const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
     TF_PesagemDesossaDetalhe tela(c);
     QTimer guarda;
     QObject::connect(&guarda, &QTimer::timeout, &tela, [&] { fecharModais(&tela); });
     guarda.start(50);
     tela.show();
     QApplication::processEvents();
-    tela.estacao().confirmar = [] {};
+    tela.estacao().confirmar = [] {
+    };
     tela.estacao().leitura().pesagemAutomatica = false;
     tela.estacao().SpeedButton10Click();
     if (!tela.estacao().leitura().Pesando)
         throw Erro(u"a pesagem não abriu"_s);
     perdidos = 0;
     for (int i = 0; i < quadros; ++i) {
-        const QByteArray peso = QByteArray::number(1.0 + (i % 900) * 0.111, 'f', 3).rightJustified(7, '0');
+        const QByteArray peso =
+            QByteArray::number(1.0 + (i % 900) * 0.111, 'f', 3).rightJustified(7, '0');
         const QString esperado = QString::number(peso.toDouble(), 'f', 3);
         // The same weight twice in a row would not change the screen.
         if (tela.Label8->text() == esperado)
@@ -201,8 +206,9 @@ int main(int argc, char** argv)
 
         std::printf("station-open: %zu aberturas, mediana %.1f ms, max %.1f ms\n", abertura.size(),
                     percentil(abertura, 0.5), percentil(abertura, 1.0));
-        std::printf("frame-to-screen: %zu quadros na tela, %d perdidos, mediana %.2f ms, max %.2f ms\n",
-                    quadros.size(), perdidos, percentil(quadros, 0.5), percentil(quadros, 1.0));
+        std::printf(
+            "frame-to-screen: %zu quadros na tela, %d perdidos, mediana %.2f ms, max %.2f ms\n",
+            quadros.size(), perdidos, percentil(quadros, 0.5), percentil(quadros, 1.0));
         std::printf("station-open p99 ms: %.1f\n", percentil(abertura, 0.99));
         std::printf("frame-to-screen p99 ms: %.2f\n", percentil(quadros, 0.99));
     } catch (const Erro& e) {

@@ -24,7 +24,9 @@
 #include "TF_PesagemDesossaDetalhe.h"
 #include "TotaisEstacao.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -39,8 +41,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <atomic>
-#include <memory>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -60,12 +60,14 @@ TEST(EstacaoRegras, FormaEntradaPadraoPelaLinhaEDataDeAbate)
         int atual;
         int esperado;
     } casos[] = {
-        {"", false, 0, 0}, {"B", false, 0, 0}, {"B", true, 0, 2}, {"M", false, 0, 1}, {"M", true, 0, 2},
-        {"L", false, 0, 2}, {"L", true, 0, 2}, {"A", false, 0, 3}, {"A", true, 0, 3},
-        {"X", false, 1, 1}, {"X", true, 1, 2}, {"X", true, 3, 3},
+        {"", false, 0, 0}, {"B", false, 0, 0}, {"B", true, 0, 2}, {"M", false, 0, 1},
+        {"M", true, 0, 2}, {"L", false, 0, 2}, {"L", true, 0, 2}, {"A", false, 0, 3},
+        {"A", true, 0, 3}, {"X", false, 1, 1}, {"X", true, 1, 2}, {"X", true, 3, 3},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(FormaEntradaEstacao::formaPadrao(QString::fromLatin1(c.padrao), c.dataAbate, c.atual), c.esperado)
+        EXPECT_EQ(
+            FormaEntradaEstacao::formaPadrao(QString::fromLatin1(c.padrao), c.dataAbate, c.atual),
+            c.esperado)
             << c.padrao << " " << c.dataAbate;
 }
 
@@ -78,12 +80,18 @@ TEST(EstacaoRegras, AtalhosDoTeclado)
         Qt::KeyboardModifiers mod;
         A acao;
     } casos[] = {
-        {Qt::Key_F1, nada, A::Abrir},          {Qt::Key_F2, nada, A::Produto},
-        {Qt::Key_F2, Qt::ControlModifier, A::FocarLote}, {Qt::Key_F3, Qt::ControlModifier, A::FocarProduto},
-        {Qt::Key_F5, nada, A::Confirmar},      {Qt::Key_F10, nada, A::Ultima},
-        {Qt::Key_F10, Qt::AltModifier, A::EstornoEtiqueta}, {Qt::Key_F12, Qt::AltModifier, A::Parar},
-        {Qt::Key_F12, nada, A::Manual},        {Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier, A::CodigoDigitado},
-        {Qt::Key_E, nada, A::Nenhuma},         {Qt::Key_F1, Qt::ShiftModifier, A::Nenhuma},
+        {Qt::Key_F1, nada, A::Abrir},
+        {Qt::Key_F2, nada, A::Produto},
+        {Qt::Key_F2, Qt::ControlModifier, A::FocarLote},
+        {Qt::Key_F3, Qt::ControlModifier, A::FocarProduto},
+        {Qt::Key_F5, nada, A::Confirmar},
+        {Qt::Key_F10, nada, A::Ultima},
+        {Qt::Key_F10, Qt::AltModifier, A::EstornoEtiqueta},
+        {Qt::Key_F12, Qt::AltModifier, A::Parar},
+        {Qt::Key_F12, nada, A::Manual},
+        {Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier, A::CodigoDigitado},
+        {Qt::Key_E, nada, A::Nenhuma},
+        {Qt::Key_F1, Qt::ShiftModifier, A::Nenhuma},
         {Qt::Key_F5, Qt::KeypadModifier, A::Confirmar},
     };
     for (const Caso& c : casos)
@@ -124,7 +132,8 @@ public:
         executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
                  u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
         executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, pesagem_desossa_manual, "
+                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
+                 u"pesagem_desossa_manual, "
                  u"pesagem_desossa_leitor) VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
         // Stock control version 1: the entry form selector is shown.
         executar(u"UPDATE korva.config_korva SET versao_controle_estoque = 1"_s);
@@ -144,8 +153,9 @@ protected:
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();
         // Order 2002 has no demo weighings: each test writes its own.
-        executar(u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IN "
-                 u"(SELECT id_pesagem_desossa FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002)"_s);
+        executar(
+            u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IN "
+            u"(SELECT id_pesagem_desossa FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002)"_s);
         executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s);
     }
     void TearDown() override
@@ -157,8 +167,8 @@ protected:
     // The station of an order, opened headless.
     EstacaoPesagem& abrir(double idLinha, double idOrdem)
     {
-        const ContextoPainel c =
-            ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s, QDate::currentDate());
+        const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
+                                                                   QDate::currentDate());
         EXPECT_EQ(c.ordem.idOrdemProducao, idOrdem);
         estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
         estacao->abrir();
@@ -273,27 +283,34 @@ TEST_F(Estacao, FormasDeEntradaMudamATela)
 
 TEST_F(Estacao, SemDireitoManualOItemFicaDesabilitadoELinhaManualAbreEmBalanca)
 {
-    executar(u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 0 WHERE username = current_user"_s);
-    executar(u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'M' WHERE id_linha_producao = 2"_s);
+    executar(
+        u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 0 WHERE username = current_user"_s);
+    executar(
+        u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'M' WHERE id_linha_producao = 2"_s);
     EstacaoPesagem& s = abrir(2, 2002);
     EXPECT_FALSE(s.estado().tela.itemManualHabilitado);
     EXPECT_EQ(s.estado().tela.formaEntrada, 0);
     s.escolherFormaEntrada(1);
     EXPECT_EQ(s.estado().tela.formaEntrada, 0);
-    executar(u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 1 WHERE username = current_user"_s);
-    executar(u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'B' WHERE id_linha_producao = 2"_s);
+    executar(
+        u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 1 WHERE username = current_user"_s);
+    executar(
+        u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'B' WHERE id_linha_producao = 2"_s);
 }
 
 TEST_F(Estacao, BalancaEmRedeSemIpAvisaEOLeitorAindaFunciona)
 {
-    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item WHEN 2 THEN 1 "
+    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item "
+             u"WHEN 2 THEN 1 "
              u"ELSE 0 END, ip = NULL WHERE id_parametro_balanca = 1"_s);
     EstacaoPesagem& s = abrir(2, 2002);
-    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item WHEN 1 THEN 1 "
+    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item "
+             u"WHEN 1 THEN 1 "
              u"ELSE 0 END, ip = '127.0.0.1' WHERE id_parametro_balanca = 1"_s);
     ASSERT_FALSE(dialogos.erros.isEmpty());
-    EXPECT_EQ(dialogos.erros.first(),
-              u"Terminal: DESOSSA01. É necessário configurar o IP da Balança em Parâmetros de Produção!!"_s);
+    EXPECT_EQ(
+        dialogos.erros.first(),
+        u"Terminal: DESOSSA01. É necessário configurar o IP da Balança em Parâmetros de Produção!!"_s);
     dialogos.erros.clear();
     s.escolherFormaEntrada(2);
     EXPECT_TRUE(dialogos.erros.isEmpty());
@@ -338,7 +355,9 @@ TEST_F(Estacao, PesoDaBalancaSegueNaTelaComMarcaDeEstavel)
     ASSERT_EQ(s.estado().tela.formaEntrada, 0);
     ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
     int confirmacoes = 0;
-    s.confirmar = [&] { ++confirmacoes; };
+    s.confirmar = [&] {
+        ++confirmacoes;
+    };
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     ASSERT_TRUE(s.estado().tela.f1Aberta);
     ASSERT_TRUE(l.Pesando);
@@ -352,7 +371,8 @@ TEST_F(Estacao, PesoDaBalancaSegueNaTelaComMarcaDeEstavel)
     EXPECT_EQ(confirmacoes, 1); // automatic weighing clicks "F5 - &Confirma"
 
     // Garbage keeps the previous weight and the station stays usable.
-    m_pty->escrever("\x02\xff\xfe?!x\x03garbage\x02" "E0A2.3X5\x03");
+    m_pty->escrever("\x02\xff\xfe?!x\x03garbage\x02"
+                    "E0A2.3X5\x03");
     escreverQuadro("013.000", 'M');
     ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"13.000"_s; }));
     EXPECT_TRUE(dialogos.erros.isEmpty());
@@ -372,7 +392,8 @@ TEST_F(Estacao, BalancaPerdidaEReconectadaComAvisoNaTela)
     ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
     l.ComPortBalanca->setIntervaloReconexao(50);
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
-    m_pty.reset(); // the scale is switched off
+    m_pty.reset(); // the scale is unplugged: its device node goes too
+    QFile::remove(m_pasta.filePath(u"balanca"_s));
     ASSERT_TRUE(esperar([&] { return !s.estado().tela.avisoBalanca.isEmpty(); }));
     EXPECT_TRUE(s.estado().tela.avisoBalanca.contains(u"Tentando reconectar"_s));
     m_pty = std::make_unique<PseudoTerminal>();
@@ -395,15 +416,19 @@ TEST_F(Estacao, PortaDaBalancaGuardadaNoPortIniNaSecaoComPortBalanca)
 
 TEST_F(Estacao, PrixNuncaConfirmaUmaRespostaIlegivelNemDuranteAEspera)
 {
-    executar(u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 1 WHERE id_parametro_balanca_item = 1"_s);
+    executar(
+        u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 1 WHERE id_parametro_balanca_item = 1"_s);
     EstacaoPesagem& s = abrir(2, 2002);
-    executar(u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 0 WHERE id_parametro_balanca_item = 1"_s);
+    executar(
+        u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 0 WHERE id_parametro_balanca_item = 1"_s);
     EstadoLeituraBalanca& l = s.leitura();
     ASSERT_TRUE(l.balancaPrix());
     EXPECT_FALSE(l.pesagemAutomaticaVisivel);
     EXPECT_TRUE(l.confirmaHabilitado);
     QList<double> confirmados;
-    s.confirmar = [&] { confirmados << l.Peso_Gravar; };
+    s.confirmar = [&] {
+        confirmados << l.Peso_Gravar;
+    };
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     escreverQuadro("011.111");
     ASSERT_TRUE(esperar([&] { return confirmados.size() == 1; }));
@@ -436,7 +461,9 @@ TEST_F(Estacao, TotaisDoProdutoOrdemEDia)
     EXPECT_EQ(t.value(u"QTDE_REGISTRADA_PRODUTO"_s).toInt(), 2);
     EXPECT_EQ(t.value(u"QTDE_A_PRODUZIR_PRODUTO"_s).toDouble(), 8);
     EXPECT_EQ(t.value(u"QTDE_RESTANTE_PRODUTO"_s).toDouble(), 6);
-    const double pesos = valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1001"_s).toDouble();
+    const double pesos =
+        valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1001"_s)
+            .toDouble();
     EXPECT_NEAR(t.value(u"PESO_REGISTRADO_PRODUTO"_s).toDouble(), pesos, 1e-6);
     // The planning table 101 holds orders 1001 (UN) and 1002 (KG).
     EXPECT_EQ(t.value(u"QTDE_REGISTRADA_OP"_s).toInt(), 2);
@@ -460,15 +487,18 @@ TEST_F(Estacao, OrdemEncerradaEmOutroTerminalRecusaAbrirENadaEGravado)
 {
     EstacaoPesagem& s = abrir(2, 2002);
     QSqlDatabase outro = outraSessao(u"outroTerminal"_s);
-    executar(u"UPDATE korva_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 2002"_s, outro);
+    executar(u"UPDATE korva_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 2002"_s,
+             outro);
     const QVariant antes = valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s);
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     ASSERT_EQ(dialogos.avisos.size(), 1);
-    EXPECT_EQ(dialogos.avisos.first(), u"Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "_s);
+    EXPECT_EQ(dialogos.avisos.first(),
+              u"Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "_s);
     EXPECT_FALSE(s.estado().tela.habilitada);
     EXPECT_FALSE(s.leitura().Pesando);
     EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s), antes);
-    executar(u"UPDATE korva_pcp.ordem_producao SET situacao = 'P' WHERE id_ordem_producao = 2002"_s);
+    executar(
+        u"UPDATE korva_pcp.ordem_producao SET situacao = 'P' WHERE id_ordem_producao = 2002"_s);
 }
 
 // --- Undo of the last weighing -------------------------------------------------
@@ -479,15 +509,21 @@ namespace {
 double pesagemDeTeste(const QSqlDatabase& db, int numero, double peso)
 {
     QSqlQuery q(db);
-    q.exec(u"INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, sequencial_produto, usuario, "
-           u"data_movimento, forma_entrada, nome_terminal) VALUES (2002, %1, %2, 5, current_user, localtimestamp(0), "
-           u"'B', 'DESOSSA01') RETURNING id_pesagem_desossa"_s.arg(numero).arg(peso));
+    q.exec(u"INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, "
+           u"sequencial_produto, usuario, "
+           u"data_movimento, forma_entrada, nome_terminal) VALUES (2002, %1, %2, 5, current_user, "
+           u"localtimestamp(0), "
+           u"'B', 'DESOSSA01') RETURNING id_pesagem_desossa"_s.arg(numero)
+               .arg(peso));
     q.next();
     const double id = q.value(0).toDouble();
     QSqlQuery m(db);
-    EXPECT_TRUE(m.exec(u"INSERT INTO korva_ven.conta_corrente_produto (id_conta_corrente_produto, operacao, id_pesagem_desossa, "
-           u"quantidade) VALUES (nextval('korva_ven.sq_conta_corrente_produto'), 'S', %1, %2), "
-           u"(nextval('korva_ven.sq_conta_corrente_produto'), 'E', %1, %2)"_s.arg(id).arg(peso)));
+    EXPECT_TRUE(
+        m.exec(u"INSERT INTO korva_ven.conta_corrente_produto (id_conta_corrente_produto, "
+               u"operacao, id_pesagem_desossa, "
+               u"quantidade) VALUES (nextval('korva_ven.sq_conta_corrente_produto'), 'S', %1, %2), "
+               u"(nextval('korva_ven.sq_conta_corrente_produto'), 'E', %1, %2)"_s.arg(id)
+                   .arg(peso)));
     return id;
 }
 } // namespace
@@ -502,17 +538,37 @@ TEST_F(Estacao, F10EstornaAUltimaPesagemComSeusMovimentos)
     dialogos.respostas = {false};
     s.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
     EXPECT_EQ(dialogos.perguntas.value(0), u"Deseja estornar a ultima pesagem?"_s);
-    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s).toInt(), 2);
+    EXPECT_EQ(
+        valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s)
+            .toInt(),
+        2);
 
     dialogos.respostas = {true};
     s.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
-    EXPECT_TRUE(valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(ultima)).isNull());
-    EXPECT_FALSE(valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(primeira)).isNull());
-    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s.arg(ultima)).toInt(), 0);
-    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s.arg(primeira)).toInt(), 2);
+    EXPECT_TRUE(
+        valor(
+            u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(ultima))
+            .isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(
+                  primeira))
+            .isNull());
+    EXPECT_EQ(
+        valor(
+            u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s
+                .arg(ultima))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        valor(
+            u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s
+                .arg(primeira))
+            .toInt(),
+        2);
     EXPECT_EQ(s.estado().Q_Principal.size(), 1);
     EXPECT_FALSE(s.estado().tela.f1Aberta);
-    executar(u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IS NOT NULL"_s);
+    executar(
+        u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IS NOT NULL"_s);
     executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s);
 }
 
@@ -520,7 +576,8 @@ TEST_F(Estacao, EstornoNaoDesfazPesagemDeOutroTerminal)
 {
     const double minha = pesagemDeTeste(db(), 1, 30);
     QSqlDatabase outro = outraSessao(u"outroTerminal2"_s);
-    BaseDados::registrar(u"outroTerminal2"_s, [] { return QSqlDatabase::database(u"outroTerminal2"_s); });
+    BaseDados::registrar(u"outroTerminal2"_s,
+                         [] { return QSqlDatabase::database(u"outroTerminal2"_s); });
     EstornoUltimaPesagem estorno;
     using R = EstornoUltimaPesagem::Resultado;
 
@@ -529,24 +586,33 @@ TEST_F(Estacao, EstornoNaoDesfazPesagemDeOutroTerminal)
     ASSERT_EQ(lida.idPesagemDesossa, minha);
     const double deles = pesagemDeTeste(outro, 2, 31);
     EXPECT_EQ(estorno.estornar(2002, 0, lida, {}), R::Alterada);
-    EXPECT_FALSE(valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha)).isNull());
-    EXPECT_FALSE(valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles)).isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha))
+            .isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles))
+            .isNull());
 
     // Both undo the same last weighing: the other terminal holds the order
     // while it undoes; this one waits, then finds it changed and does nothing.
     lida = estorno.ultimaPesagem(2002, 0);
     ASSERT_EQ(lida.idPesagemDesossa, deles);
-    // The other terminal's undo in progress: the order locked, its last weighing gone, not committed yet.
+    // The other terminal's undo in progress: the order locked, its last weighing gone, not
+    // committed yet.
     QSqlQuery(outro).exec(u"BEGIN"_s);
-    QSqlQuery(outro).exec(u"SELECT 1 FROM korva_pcp.ordem_producao WHERE id_ordem_producao = 2002 FOR UPDATE"_s);
-    QSqlQuery(outro).exec(u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s.arg(deles));
-    QSqlQuery(outro).exec(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles));
+    QSqlQuery(outro).exec(
+        u"SELECT 1 FROM korva_pcp.ordem_producao WHERE id_ordem_producao = 2002 FOR UPDATE"_s);
+    QSqlQuery(outro).exec(
+        u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s.arg(deles));
+    QSqlQuery(outro).exec(
+        u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles));
     std::atomic<bool> terminou{false};
     R resultado = R::Estornada;
     std::thread outraThread([&] {
         {
             QSqlDatabase a = teste::BancoTeste::abrir(nomeBanco(), u"terminalA"_s);
-            BaseDados::registrar(u"terminalA"_s, [] { return QSqlDatabase::database(u"terminalA"_s); });
+            BaseDados::registrar(u"terminalA"_s,
+                                 [] { return QSqlDatabase::database(u"terminalA"_s); });
             EstornoUltimaPesagem e(u"terminalA"_s);
             resultado = e.estornar(2002, 0, lida, {});
             BaseDados::remover(u"terminalA"_s);
@@ -559,7 +625,9 @@ TEST_F(Estacao, EstornoNaoDesfazPesagemDeOutroTerminal)
     QSqlQuery(outro).exec(u"COMMIT"_s);
     outraThread.join();
     EXPECT_EQ(resultado, R::Alterada);
-    EXPECT_FALSE(valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha)).isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha))
+            .isNull());
     BaseDados::remover(u"outroTerminal2"_s);
 }
 
@@ -567,12 +635,14 @@ TEST_F(Estacao, EstornoNaoDesfazPesagemDeOutroTerminal)
 
 TEST_F(Estacao, TelaComTeclasContraABalancaSimulada)
 {
-    const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
     TF_PesagemDesossaDetalhe tela(c);
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     ASSERT_TRUE(tela.pronta());
-    tela.estacao().confirmar = [] {};
+    tela.estacao().confirmar = [] {
+    };
     EXPECT_EQ(tela.SpeedButton10->text(), u"F1-&Abrir"_s);
     QTest::keyClick(&tela, Qt::Key_F1);
     EXPECT_EQ(tela.SpeedButton10->text(), u"F1-E&ncerrar"_s);

@@ -7,9 +7,9 @@
 #include "RotinasLeituraBalanca.h"
 #include "RotinasPeriferico.h"
 
+#include <cmath>
 #include <QSerialPort>
 #include <QTcpSocket>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +29,8 @@ BalancaEstacao::BalancaEstacao(EstadoEstacao& estado, QObject* parent)
     // or those saved in "PORT.INI" without parameters; then, when asked for,
     // discovery of the port the scale really answers on. A port that cannot
     // be opened is tried again on the timer, as one that went away.
-    m_estado.leitura->abrirPortaSerial = [](LeitorBalanca& porta, const TParametrizacaoPeriferico& p) {
+    m_estado.leitura->abrirPortaSerial = [](LeitorBalanca& porta,
+                                            const TParametrizacaoPeriferico& p) {
         QSerialPort* serial = porta.portaSerial();
         porta.fechar();
         if (!p.PortaComunicacao.isEmpty())

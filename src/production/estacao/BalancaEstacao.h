@@ -1,8 +1,8 @@
 #pragma once
 
+#include "desossa_production_export.h"
 #include "EstadoEstacao.h"
 #include "TParametrizacaoPeriferico.h"
-#include "desossa_production_export.h"
 
 #include <QObject>
 #include <QTimer>

@@ -21,8 +21,7 @@ QString tr(const char* texto)
 
 CicloPesagemEstacao::CicloPesagemEstacao(EstadoEstacao& estado, BalancaEstacao& balanca)
     : m_estado(estado), m_balanca(balanca)
-{
-}
+{}
 
 void CicloPesagemEstacao::desabilitarEstacao()
 {
@@ -49,8 +48,9 @@ bool CicloPesagemEstacao::ordemPermitePesagem()
     if (e.utiliza_controle_producao == 1 && ordem.idTabelaPcp != 0) {
         ordem.situacaoTabelaPcp = ConsultasEstacao::situacaoTabelaPcp(ordem.idTabelaPcp);
         if (ordem.situacaoTabelaPcp != u"Iniciada"_s) {
-            e.dialogos->aviso(tr("A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! ")
-                                  .arg(QString::number(ordem.idTabelaPcp, 'f', 0)));
+            e.dialogos->aviso(
+                tr("A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! ")
+                    .arg(QString::number(ordem.idTabelaPcp, 'f', 0)));
             desabilitarEstacao();
             return false;
         }
@@ -79,8 +79,8 @@ bool CicloPesagemEstacao::SpeedButton10Click()
         l.Pesando = false;
     }
 
-    const bool gancheira =
-        forma == 0 || forma == 3 || (forma == 1 && e.funcionario.PERMITE_PESAGEM_DESOSSA_MANUAL == 1);
+    const bool gancheira = forma == 0 || forma == 3 ||
+                           (forma == 1 && e.funcionario.PERMITE_PESAGEM_DESOSSA_MANUAL == 1);
     t.gancheiraHabilitada = gancheira;
     if (!gancheira)
         t.gancheiraMarcada = false;
@@ -117,14 +117,16 @@ void CicloPesagemEstacao::LimpaDados()
     l.brutoExibido = u"0.0"_s;
     l.liquidoExibido = u"0.0"_s;
     const int forma = e.tela.formaEntrada;
-    if ((forma == 2 || forma == 3) && e.painel.ordem.operacao != u"R"_s && e.vFormaMovimentacao != u"S"_s) {
+    if ((forma == 2 || forma == 3) && e.painel.ordem.operacao != u"R"_s &&
+        e.vFormaMovimentacao != u"S"_s) {
         l.Nova_Pesagem = false;
         e.PermiteGravar = false;
         l.Pesando = false;
     }
     e.Q_Principal = TotaisEstacao::Q_Principal(e.idOrdemEstacao(), e.painel.localProducao);
     e.tela.f10Habilitado = !e.Q_Principal.isEmpty();
-    l.pesoUltimaPesagem = e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
+    l.pesoUltimaPesagem =
+        e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
     e.tela.numero = e.textoNumero();
     if (e.versaoControleEstoque != 1) {
         l.pesoDigitado = u"0"_s;

@@ -2,9 +2,9 @@
 
 #include "Consulta.h"
 #include "ConsultaOrdensPainel.h"
+#include "IdentificadorSql.h"
 #include "RotinasPainel.h"
 #include "RotinasSessao.h"
-#include "IdentificadorSql.h"
 
 #include <cmath>
 
@@ -52,7 +52,8 @@ const QString SqlOrdemProducao = uR"(SELECT Y.*
 
 // qryBalanca. Port objects are numbered over the distinct item ports in
 // ascending order; network scales (no port) come after every serial port.
-const QString SqlBalancas = uR"(SELECT /*PRG #5107*/ NVL(B.DESCRICAO_BALANCA, PB.BALANCA) DESCRICAO_BALANCA, B.ID_BALANCA,
+const QString SqlBalancas =
+    uR"(SELECT /*PRG #5107*/ NVL(B.DESCRICAO_BALANCA, PB.BALANCA) DESCRICAO_BALANCA, B.ID_BALANCA,
        PBI.ID_PARAMETRO_BALANCA_ITEM,
        CASE WHEN PBI.COMUNICACAO = 'I' THEN PBI.IP || ':' || PBI.IP_PORTA ELSE PBI.PORTA END PORTA,
        PB.ID_PARAMETRO_BALANCA,
@@ -65,7 +66,8 @@ const QString SqlBalancas = uR"(SELECT /*PRG #5107*/ NVL(B.DESCRICAO_BALANCA, PB
    AND PB.ESTACAO = :NOME_ESTACAO
  ORDER BY NVL(PBI.PADRAO, 1) DESC, PBI.ID_PARAMETRO_BALANCA_ITEM)"_s;
 
-const QString SqlParametros = uR"(select /*PRG #5107*/ TO_CHAR(t.hora_inicio_dia, 'HH24:MI') hora_inicio_dia,
+const QString SqlParametros =
+    uR"(select /*PRG #5107*/ TO_CHAR(t.hora_inicio_dia, 'HH24:MI') hora_inicio_dia,
        TO_CHAR(localtimestamp(0), 'HH24:MI') hora_transacao, t.limite_peso_minimo, t.limite_peso_maximo,
        t.pecas_maxima_gancheira, t.tipo_mov_quarteio_entrada, tm.especie_relacionada especie_relacionada_quarteio,
        t.utiliza_quebra_frio_desossa, t.data_abate_mercado_destino, t.EXIGE_PRODUTO_MATERIA_PRIMA_OP
@@ -73,7 +75,8 @@ const QString SqlParametros = uR"(select /*PRG #5107*/ TO_CHAR(t.hora_inicio_dia
   left join korva_mat.tipo_movimentacao tm on tm.codigo_tipo_movimentacao = t.tipo_mov_quarteio_entrada
  WHERE t.codigo_empresa = CAST(:codigo_empresa AS numeric))"_s;
 
-const QString SqlParametrosVendas = uR"(select t.almoxarifado_devolucao, al.nome descricao, al.devolucao
+const QString SqlParametrosVendas =
+    uR"(select t.almoxarifado_devolucao, al.nome descricao, al.devolucao
   from korva_ven.parametros t
   left join korva_mat.almoxarifado al on al.codigo_almoxarifado = t.almoxarifado_devolucao
  WHERE t.codigo_empresa = CAST(:codigo_empresa AS numeric))"_s;
@@ -87,7 +90,8 @@ const QString SqlEnderecamento = uR"(select /*PRG# 7184*/ ea.id_endereco_almoxar
  where ea.codigo_almoxarifado = CAST(:codigo_almoxarifado AS numeric)
  order by ea.busca)"_s;
 
-const QString SqlFuncionario = uR"(SELECT /*PRG #5107*/ F.PERMITE_PESAGEM_DESOSSA_MANUAL, F.PERMITIR_PESAGEM_DESOSSA_AUT,
+const QString SqlFuncionario =
+    uR"(SELECT /*PRG #5107*/ F.PERMITE_PESAGEM_DESOSSA_MANUAL, F.PERMITIR_PESAGEM_DESOSSA_AUT,
        F.PESAGEM_DESOSSA_MANUAL, F.PESAGEM_DESOSSA_LEITOR
   FROM KORVA_RH.FUNCIONARIO F
  WHERE F.USERNAME LIKE TRIM(USER))"_s;
@@ -106,7 +110,8 @@ const QString SqlSituacaoOrdem =
 
 // The situation as the panel shows it: a started table whose history is
 // not active counts as 'Programada'.
-const QString SqlSituacaoTabela = uR"(SELECT CASE WHEN X.D = 'Iniciada' AND NVL(X.H, ' ') NOT IN ('A', 'E') THEN 'Programada'
+const QString SqlSituacaoTabela =
+    uR"(SELECT CASE WHEN X.D = 'Iniciada' AND NVL(X.H, ' ') NOT IN ('A', 'E') THEN 'Programada'
             ELSE X.D END S
   FROM (SELECT SUBSTR(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(CAST(:ID AS numeric)), 1, 30) D,
                SUBSTR(pkg_historico_horas_tabela_pcp.situacao_historico(CAST(:ID AS numeric)), 1, 1) H
@@ -210,8 +215,8 @@ double ConsultasEstacao::lerParametroProducao(IdentificadorSql coluna, double co
 {
     try {
         Consulta q;
-        q.setSql(u" SELECT /*PRG #5107*/ "_s + coluna.texto() +
-                 u"   FROM KORVA_PCP.Parametros "_s + u"  WHERE CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)"_s);
+        q.setSql(u" SELECT /*PRG #5107*/ "_s + coluna.texto() + u"   FROM KORVA_PCP.Parametros "_s +
+                 u"  WHERE CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)"_s);
         q.bind(u"CODIGO_EMPRESA"_s, codigoEmpresa);
         q.abrir();
         if (q.eof())
@@ -233,7 +238,8 @@ bool ConsultasEstacao::verifica_habilitado_ue(double codigoEmpresa)
     return !q.eof() && inteiro(q.campo(0)) == 1;
 }
 
-bool ConsultasEstacao::flagsProduto(double idTabelaPcp, const QString& codigoProduto, FlagsProduto& flags)
+bool ConsultasEstacao::flagsProduto(double idTabelaPcp, const QString& codigoProduto,
+                                    FlagsProduto& flags)
 {
     bool ok = false;
     const double codigo = codigoProduto.trimmed().toDouble(&ok);
@@ -280,9 +286,11 @@ ContextoPainel ConsultasEstacao::contextoDaOrdem(double idLinhaProducao, double 
     c.dataProducao = data;
     c.nomeTerminal = terminal.toUpper();
     c.usandoLocalProducao = RotinasPainel::producaoPorLocal(c.linha.codigoEmpresa);
-    c.localProducao = c.usandoLocalProducao ? RotinasPainel::localProducaoUsuario(c.linha.codigoEmpresa) : 0;
+    c.localProducao =
+        c.usandoLocalProducao ? RotinasPainel::localProducaoUsuario(c.linha.codigoEmpresa) : 0;
     c.utilizaRendimento = LerConfiguracao("utiliza_rendimento");
-    c.registroParametroBalanca = RotinasPainel::lerParametroBalanca(int(c.linha.codigoEmpresa), c.nomeTerminal);
+    c.registroParametroBalanca =
+        RotinasPainel::lerParametroBalanca(int(c.linha.codigoEmpresa), c.nomeTerminal);
     c.parametroBalanca = !c.registroParametroBalanca.isEmpty();
     c.aliasTerminal = c.registroParametroBalanca.value(u"NOME_ALIAS"_s).toString();
     if (c.linha.possuiEtapasProducao == 1) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "desossa_production_export.h"
 #include "EstadoEstacao.h"
 #include "IdentificadorSql.h"
-#include "desossa_production_export.h"
 
 #include <QDate>
 #include <QList>
@@ -26,11 +26,11 @@ public:
     // the scale's port object (serial ports in ascending order, network
     // scales after them).
     static QList<QSqlRecord> balancas(double codigoEmpresa, const QString& terminal);
-    static QSqlRecord parametros(double codigoEmpresa);          // Q_Parametros
-    static QSqlRecord parametrosVendas(double codigoEmpresa);    // Q_ParametrosVendas
-    static QSqlRecord parametroNumeroEtiqueta(double codigoEmpresa); // Q_ParametroNumeroEtiqueta
+    static QSqlRecord parametros(double codigoEmpresa);                // Q_Parametros
+    static QSqlRecord parametrosVendas(double codigoEmpresa);          // Q_ParametrosVendas
+    static QSqlRecord parametroNumeroEtiqueta(double codigoEmpresa);   // Q_ParametroNumeroEtiqueta
     static QList<QSqlRecord> enderecamento(double codigoAlmoxarifado); // Q_Enderecamento
-    static FuncionarioEstacao funcionario();                     // Q_Funcionario
+    static FuncionarioEstacao funcionario();                           // Q_Funcionario
     // One column of KORVA_PCP.PARAMETROS (the program's own constants only);
     // 0 when absent, blank or on any error.
     static double lerParametroProducao(IdentificadorSql coluna, double codigoEmpresa);

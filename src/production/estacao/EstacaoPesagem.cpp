@@ -30,7 +30,8 @@ int inteiro(const QVariant& v)
 }
 } // namespace
 
-EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos, QObject* parent)
+EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
+                               QObject* parent)
     : QObject(parent)
 {
     m_estado.painel = painel;
@@ -45,7 +46,8 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
     m_formas = std::make_unique<FormaEntradaEstacao>(m_estado, *m_balanca, *m_ciclo, *m_leitor);
 
     connect(m_balanca, &BalancaEstacao::alterada, this, &EstacaoPesagem::telaAlterada);
-    connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this, &EstacaoPesagem::telaAlterada);
+    connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this,
+            &EstacaoPesagem::telaAlterada);
     connect(m_leitura, &EstadoLeituraBalanca::confirmar, this, &EstacaoPesagem::B_ConfirmaClick);
     connect(m_leitura, &EstadoLeituraBalanca::manualF12Clicado, this,
             [this] { CheckBox2Click(m_leitura->manualF12); });
@@ -57,7 +59,8 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
         m_estado.tela.mensagemVisivel = true;
         emit telaAlterada();
     });
-    connect(m_leitura, &EstadoLeituraBalanca::focarPesoDigitado, this, [this] { emit focar(Controle::Peso); });
+    connect(m_leitura, &EstadoLeituraBalanca::focarPesoDigitado, this,
+            [this] { emit focar(Controle::Peso); });
 }
 
 EstacaoPesagem::~EstacaoPesagem()
@@ -110,13 +113,15 @@ void EstacaoPesagem::FormShow()
     e.vLendoPallet = false;
     // 2.
     const double processo = p.linha.possuiEtapasProducao == 1 ? p.idProcesso : 0;
-    e.Q_OrdemProducao = ConsultasEstacao::ordensProducao(p.linha.idLinhaProducao, p.dataProducao, processo,
-                                                         p.nomeTerminal, p.parametros.controlaProducaoTerminal);
+    e.Q_OrdemProducao =
+        ConsultasEstacao::ordensProducao(p.linha.idLinhaProducao, p.dataProducao, processo,
+                                         p.nomeTerminal, p.parametros.controlaProducaoTerminal);
     t.terminalVisivel = p.parametros.controlaProducaoTerminal != 0;
     t.txtTerminal = p.aliasTerminal;
     e.indiceOrdem = -1;
     for (int i = 0; i < e.Q_OrdemProducao.size(); ++i)
-        if (e.Q_OrdemProducao[i].value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == p.ordem.idOrdemProducao)
+        if (e.Q_OrdemProducao[i].value(u"ID_ORDEM_PRODUCAO"_s).toDouble() ==
+            p.ordem.idOrdemProducao)
             e.indiceOrdem = i;
     // 3.
     l.Timer1Timer();
@@ -129,8 +134,10 @@ void EstacaoPesagem::FormShow()
     e.v_tipo_classificacao = u"CSO"_s;
     e.utiliza_rendimento = inteiro(LerConfiguracao("nvl(utiliza_rendimento,0)"));
     // 5.
-    e.exigeMateriaPrimaOP = int(ConsultasEstacao::lerParametroProducao("EXIGE_PRODUTO_MATERIA_PRIMA_OP", empresa));
-    e.utiliza_controle_producao = int(ConsultasEstacao::lerParametroProducao("UTILIZA_CONTROLE_PRODUCAO", empresa));
+    e.exigeMateriaPrimaOP =
+        int(ConsultasEstacao::lerParametroProducao("EXIGE_PRODUTO_MATERIA_PRIMA_OP", empresa));
+    e.utiliza_controle_producao =
+        int(ConsultasEstacao::lerParametroProducao("UTILIZA_CONTROLE_PRODUCAO", empresa));
     // 9 (the rights decide the scale choice's automatic weighing too).
     e.funcionario = ConsultasEstacao::funcionario();
     // 6., 7.
@@ -163,7 +170,8 @@ void EstacaoPesagem::FormShow()
         t.spinGancheiraMaximo = inteiro(pecas);
     t.enderecamentoEscolhido = -1;
     for (int i = 0; i < e.Q_Enderecamento.size(); ++i)
-        if (e.Q_Enderecamento[i].value(u"id_endereco_almoxarifado"_s).toDouble() == p.linha.idEnderecoAlmoxarifado)
+        if (e.Q_Enderecamento[i].value(u"id_endereco_almoxarifado"_s).toDouble() ==
+            p.linha.idEnderecoAlmoxarifado)
             t.enderecamentoEscolhido = i;
     e.Usuario_conectado = UsuarioBanco();
     e.AtualizouOrdem = false;
@@ -190,7 +198,8 @@ void EstacaoPesagem::FormShow()
     }
     // 19.
     t.loteHabilitado = e.utiliza_rendimento == 1;
-    if (p.ordem.numeroLote.isValid() && !p.ordem.numeroLote.isNull() && p.ordem.numeroLote.toDouble() != 0) {
+    if (p.ordem.numeroLote.isValid() && !p.ordem.numeroLote.isNull() &&
+        p.ordem.numeroLote.toDouble() != 0) {
         e.numeroLote = p.ordem.numeroLote.toString();
         e.descricaoLote = p.ordem.descricaoLote;
         e.id_parametro_lote = p.ordem.idParametroLote;
@@ -222,7 +231,8 @@ void EstacaoPesagem::FormShow()
     e.produto->setTaraRecipiente();
     // 28.
     e.produto->cbGancheiraClick();
-    if (t.formaEntrada == FormaEntradaEstacao::FormaBalanca && l.parametroPeriferico.TerminalSemPortaSerial == 0)
+    if (t.formaEntrada == FormaEntradaEstacao::FormaBalanca &&
+        l.parametroPeriferico.TerminalSemPortaSerial == 0)
         m_balanca->conectar(true);
     emit focar(t.loteHabilitado ? Controle::Lote : Controle::Produto);
 }
@@ -234,7 +244,8 @@ void EstacaoPesagem::aplicarTravaProduto(bool limpar)
     const QString formaMov = e.ordemEstacao().value(u"FORMA_MOVIMENTACAO"_s).toString();
     const bool reclassifica = e.painel.parametros.reclasProdutosEntrDesossa == 1;
     if (e.versaoControleEstoque == 2) {
-        t.produtoSomenteLeitura = e.painel.ordem.operacao != u"R"_s && formaMov != u"S"_s && !reclassifica;
+        t.produtoSomenteLeitura =
+            e.painel.ordem.operacao != u"R"_s && formaMov != u"S"_s && !reclassifica;
         if (t.produtoSomenteLeitura) {
             if (limpar) {
                 e.codigoProduto.clear();
@@ -305,8 +316,8 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
     case A::Qualidade:
         m_ciclo->fecharPelosBotoes();
         emit telaAlterada();
-        emit focar(acao == A::Produto    ? Controle::Produto
-                   : acao == A::Especie  ? Controle::Especie
+        emit focar(acao == A::Produto       ? Controle::Produto
+                   : acao == A::Especie     ? Controle::Especie
                    : acao == A::Tipificacao ? Controle::Tipificacao
                                             : Controle::Qualidade);
         return;
@@ -343,7 +354,8 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
             emit focar(Controle::Etiqueta);
         break;
     case A::CodigoDigitado: {
-        if (t.formaEntrada != FormaEntradaEstacao::FormaLeitor && t.formaEntrada != FormaEntradaEstacao::FormaLeitorBalanca)
+        if (t.formaEntrada != FormaEntradaEstacao::FormaLeitor &&
+            t.formaEntrada != FormaEntradaEstacao::FormaLeitorBalanca)
             return;
         const QString codigo = e.dialogos->entradaTexto(tr("Entrada da Desossa - Código de Barras"),
                                                         tr("Código de Barras:"));
@@ -377,7 +389,8 @@ void EstacaoPesagem::SpeedButton10Click()
         // "Balança" form; a weighing opened in another form (or after the
         // form changed) opens it now, or no weight would ever arrive.
         const bool serial = l.parametroPeriferico.balancaComunicacao == u"S"_s;
-        const bool aberta = serial ? (l.ComPortBalanca && l.ComPortBalanca->aberto()) : l.ssClientBalanca->aberto();
+        const bool aberta =
+            serial ? (l.ComPortBalanca && l.ComPortBalanca->aberto()) : l.ssClientBalanca->aberto();
         if (!aberta && l.parametroPeriferico.TerminalSemPortaSerial == 0)
             m_balanca->conectar(true);
         l.Pesando = true;
@@ -403,10 +416,11 @@ void EstacaoPesagem::SpeedButton11Click()
     bool estornar = true;
     const QString gancheira = estorno.gancheiraDaEtiqueta(ultima.etiquetaRastreabilidade);
     if (!gancheira.isEmpty()) {
-        estornar = e.dialogos->pergunta(tr("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
-                                           "etiquetas desta gancheira.")
-                                            .arg(gancheira) +
-                                        u'\n' + tr("Deseja continuar?"));
+        estornar =
+            e.dialogos->pergunta(tr("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
+                                    "etiquetas desta gancheira.")
+                                     .arg(gancheira) +
+                                 u'\n' + tr("Deseja continuar?"));
         if (estornar)
             for (const QString& c : estorno.caixasDaGancheira(gancheira))
                 caixas << estorno.caixa(c, empresa);
@@ -423,8 +437,9 @@ void EstacaoPesagem::SpeedButton11Click()
         case EstornoUltimaPesagem::Resultado::SemPesagem:
             break;
         case EstornoUltimaPesagem::Resultado::Alterada:
-            e.dialogos->aviso(tr("A última pesagem desta ordem foi alterada em outro terminal. Nada foi "
-                                 "estornado."));
+            e.dialogos->aviso(
+                tr("A última pesagem desta ordem foi alterada em outro terminal. Nada foi "
+                   "estornado."));
             AtualizaGrids();
             break;
         case EstornoUltimaPesagem::Resultado::OrdemEncerrada:

@@ -2,13 +2,13 @@
 
 #include "AtalhosEstacao.h"
 #include "ContextoPainel.h"
+#include "desossa_production_export.h"
 #include "EstacaoLeitor.h"
 #include "EstadoEstacao.h"
-#include "desossa_production_export.h"
 
-#include <QObject>
 #include <functional>
 #include <memory>
+#include <QObject>
 
 namespace desossa {
 
@@ -37,7 +37,8 @@ class DESOSSA_PRODUCTION_EXPORT EstacaoPesagem : public QObject, public EstacaoL
 public:
     enum class Controle { Produto, Lote, Especie, Tipificacao, Qualidade, Peso, Etiqueta, Proximo };
 
-    EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos, QObject* parent = nullptr);
+    EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
+                   QObject* parent = nullptr);
     ~EstacaoPesagem() override;
 
     EstadoEstacao& estado() { return m_estado; }
@@ -53,9 +54,9 @@ public:
 
     // What later parts of the station plug in. Empty: the action says it is
     // not available yet (F5 writes that on the message strip).
-    std::function<void()> confirmar;            // "F5 - &Confirma"
-    std::function<void()> estornarEtiqueta;     // "Alt+F10-Et&iq."
-    std::function<void()> retornarMateriaPrima; // "&Retornar Matéria-Prima"
+    std::function<void()> confirmar;                     // "F5 - &Confirma"
+    std::function<void()> estornarEtiqueta;              // "Alt+F10-Et&iq."
+    std::function<void()> retornarMateriaPrima;          // "&Retornar Matéria-Prima"
     std::function<void(const QString&)> processarCodigo; // a code read (processarEtiqueta)
     // The production stop window of the panel.
     std::function<void(double idTabelaPcp)> setIdTabelaPCP;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ContextoPainel.h"
-#include "TelaEstacao.h"
 #include "desossa_production_export.h"
+#include "TelaEstacao.h"
 
 #include <QList>
 #include <QSqlRecord>

@@ -31,7 +31,8 @@ const QString SqlVerificaEtqGancheira =
 const QString SqlEtiquetasGancheira =
     u"SELECT L.NUMERO_CAIXA FROM KORVA_PCP.LOTE_ENTRADA L WHERE L.ID_GANCHEIRA = :ID_GANCHEIRA"_s;
 
-const QString SqlLoteEntrada = uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.ESPECIE_MOVIMENTO, L.NUMERO_CAIXA, L.TIPO_MOVIMENTO,
+const QString SqlLoteEntrada =
+    uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.ESPECIE_MOVIMENTO, L.NUMERO_CAIXA, L.TIPO_MOVIMENTO,
        L.PESO, L.ID_PARAMETRO_LOTE, L.QUANTIDADE, L.ID_LINHA_PRODUCAO, L.CODIGO_ALMOXARIFADO,
        L.SEQUENCIAL_PRODUTO, NVL(L.DESOSSA, 0) DESOSSA,
        CASE WHEN IRP.SEQUENCIAL_PRODUTO_ORIGEM IS NOT NULL THEN 1 ELSE 0 END PRODUTO_COMPOSTO
@@ -48,21 +49,24 @@ const QString SqlLoteEntrada = uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.ESP
 const QString SqlTravaOrdem = uR"(SELECT /*PRG #5107*/ SITUACAO FROM KORVA_PCP.ORDEM_PRODUCAO
  WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric) FOR UPDATE)"_s;
 
-const QString SqlPesagemDesossaLotes = uR"(SELECT p.id_pesagem_desossa, COUNT(1) over() total_registros
+const QString SqlPesagemDesossaLotes =
+    uR"(SELECT p.id_pesagem_desossa, COUNT(1) over() total_registros
   from korva_pec.pesagem_desossa p
  WHERE p.id_lote_entrada = CAST(:id_lote_entrada AS numeric) AND p.forma_entrada = 'L')"_s;
 
 const QString SqlVoltaCaixaComposta =
     u"update korva_pcp.lote_entrada set cancelado = 0 where id_lote_entrada = CAST(:id_lote_entrada_composicao AS numeric)"_s;
 
-const QString SqlEntradaComposta = uR"(SELECT pkg_lote_entrada.incluir_conta_corrente(localtimestamp(0), :especie_movimento_composicao,
+const QString SqlEntradaComposta =
+    uR"(SELECT pkg_lote_entrada.incluir_conta_corrente(localtimestamp(0), :especie_movimento_composicao,
        CAST(:id_lote_entrada_composicao AS numeric), CAST(:peso_composicao AS numeric),
        CAST(:sequencial_produto AS numeric), CAST(:tipo_movimento_composicao AS numeric), :numero_caixa_composicao,
        0, 0, 0, pkg_korva.get_empresa(), CAST(:id_parametro_lote_composicao AS numeric),
        CAST(:quantidade_composicao AS numeric), CAST(:id_linha_producao_composicao AS numeric),
        CAST(:codigo_almoxarifado_composicao AS numeric), 0, 0, 'E', null))"_s;
 
-const QString SqlLimpaContaCorrente = uR"(update korva_pec.pesagem_desossa set sq_conta_corrente_entrada = null, sq_conta_corrente_saida = null
+const QString SqlLimpaContaCorrente =
+    uR"(update korva_pec.pesagem_desossa set sq_conta_corrente_entrada = null, sq_conta_corrente_saida = null
  where id_pesagem_desossa = ANY(CAST(:ids AS numeric[]))
    and ((sq_conta_corrente_saida is not null) or (sq_conta_corrente_entrada is not null)))"_s;
 
@@ -75,7 +79,8 @@ const QString SqlApagaPesagem =
 const QString SqlApagaPesagensCaixa =
     u"delete /*PRG #5107*/ from korva_pec.pesagem_desossa where id_lote_entrada = CAST(:id_lote_entrada AS numeric)"_s;
 
-const QString SqlCaixaDisponivel = uR"(update korva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null
+const QString SqlCaixaDisponivel =
+    uR"(update korva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null
  where id_lote_entrada = CAST(:id_lote_entrada_composicao AS numeric))"_s;
 
 QString listaIds(const QList<double>& ids)
@@ -91,7 +96,7 @@ QString listaIds(const QList<double>& ids)
 EstornoUltimaPesagem::EstornoUltimaPesagem(QString nomeBase) : m_base(std::move(nomeBase)) {}
 
 EstornoUltimaPesagem::UltimaPesagem EstornoUltimaPesagem::ultimaPesagem(double idOrdemProducao,
-                                                                       int idLocalProducao) const
+                                                                        int idLocalProducao) const
 {
     Consulta q(m_base);
     q.setSql(SqlUltimoPeso);
@@ -135,7 +140,8 @@ QList<QString> EstornoUltimaPesagem::caixasDaGancheira(const QString& idGancheir
     return r;
 }
 
-EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCaixa, double codigoEmpresa) const
+EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCaixa,
+                                                        double codigoEmpresa) const
 {
     Caixa c;
     if (numeroCaixa.trimmed().isEmpty())
@@ -162,7 +168,8 @@ EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCai
     return c;
 }
 
-EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemProducao, int idLocalProducao,
+EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemProducao,
+                                                               int idLocalProducao,
                                                                const UltimaPesagem& ultima,
                                                                const QList<Caixa>& caixas) const
 {
@@ -181,7 +188,8 @@ EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemPro
     if (!agora.existe || agora.idPesagemDesossa != ultima.idPesagemDesossa)
         return Resultado::Alterada;
 
-    auto executar = [&db](const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds) {
+    auto executar = [&db](const QString& sql,
+                          std::initializer_list<std::pair<QString, QVariant>> binds) {
         Consulta q(db);
         q.setSql(sql);
         for (const auto& [nome, valor] : binds)
@@ -197,7 +205,8 @@ EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemPro
         alvo << Caixa{};
     bool primeira = true;
     for (const Caixa& c : alvo) {
-        if (!ultima.etiquetaRastreabilidade.trimmed().startsWith(u'R') && c.flagProdutoComposto == 1) {
+        if (!ultima.etiquetaRastreabilidade.trimmed().startsWith(u'R') &&
+            c.flagProdutoComposto == 1) {
             executar(SqlVoltaCaixaComposta, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
             Consulta q(db);
             q.setSql(SqlEntradaComposta);
@@ -233,7 +242,8 @@ EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemPro
         executar(SqlLimpaContaCorrente, {{u"ids"_s, lista}});
         executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"S"_s}});
         executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"E"_s}});
-        const int apagadas = executar(SqlApagaPesagem, {{u"id_pesagem_desossa"_s, ultima.idPesagemDesossa}});
+        const int apagadas =
+            executar(SqlApagaPesagem, {{u"id_pesagem_desossa"_s, ultima.idPesagemDesossa}});
         if (primeira && apagadas != 1)
             return Resultado::Alterada; // rolled back by the transaction
         primeira = false;

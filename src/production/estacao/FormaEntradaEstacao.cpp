@@ -25,8 +25,7 @@ QString tr(const char* texto)
 FormaEntradaEstacao::FormaEntradaEstacao(EstadoEstacao& estado, BalancaEstacao& balanca,
                                          CicloPesagemEstacao& ciclo, LeitorCodigoBarras& leitor)
     : m_estado(estado), m_balanca(balanca), m_ciclo(ciclo), m_leitor(leitor)
-{
-}
+{}
 
 int FormaEntradaEstacao::formaPadrao(const QString& padrao, bool comDataAbate, int atual)
 {
@@ -55,10 +54,10 @@ void FormaEntradaEstacao::aplicarPadrao()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    t.formaEntrada = formaPadrao(e.painel.linha.formaEntradaPadrao, e.painel.ordem.dataAbate.isValid(),
-                                 t.formaEntrada);
-    t.itemManualHabilitado =
-        e.funcionario.PERMITE_PESAGEM_DESOSSA_MANUAL == 1 && e.funcionario.PESAGEM_DESOSSA_MANUAL == 1;
+    t.formaEntrada = formaPadrao(e.painel.linha.formaEntradaPadrao,
+                                 e.painel.ordem.dataAbate.isValid(), t.formaEntrada);
+    t.itemManualHabilitado = e.funcionario.PERMITE_PESAGEM_DESOSSA_MANUAL == 1 &&
+                             e.funcionario.PESAGEM_DESOSSA_MANUAL == 1;
     if (!t.itemManualHabilitado && t.formaEntrada == FormaManual)
         t.formaEntrada = FormaBalanca;
 }
@@ -99,16 +98,21 @@ bool FormaEntradaEstacao::terminalConfigurado(int forma)
     const QString terminal = tr("Terminal: ") + e.painel.nomeTerminal;
     if (p.balancaComunicacao == u"S"_s && p.PortaComunicacao.isEmpty() && usaBalanca &&
         p.TerminalSemPortaSerial == 0) {
-        e.dialogos->erro(terminal + tr(". É necessário configurar a porta da Balança em Parâmetros de Produção!!"));
+        e.dialogos->erro(
+            terminal +
+            tr(". É necessário configurar a porta da Balança em Parâmetros de Produção!!"));
         return false;
     }
     if (p.balancaComunicacao == u"I"_s && p.balancaIP.isEmpty() && usaBalanca) {
-        e.dialogos->erro(terminal + tr(". É necessário configurar o IP da Balança em Parâmetros de Produção!!"));
+        e.dialogos->erro(
+            terminal + tr(". É necessário configurar o IP da Balança em Parâmetros de Produção!!"));
         return false;
     }
-    if ((forma == FormaLeitor || forma == FormaLeitorBalanca) && p.PortaComunicacaoLeitor.isEmpty() &&
-        p.TipoLeitor != u"L"_s) {
-        e.dialogos->erro(terminal + tr(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!"));
+    if ((forma == FormaLeitor || forma == FormaLeitorBalanca) &&
+        p.PortaComunicacaoLeitor.isEmpty() && p.TipoLeitor != u"L"_s) {
+        e.dialogos->erro(
+            terminal +
+            tr(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!"));
         return false;
     }
     return true;
@@ -140,7 +144,8 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
     // 2. "Pesagem Manual" inside the reader-and-scale form.
     if (f.PERMITE_PESAGEM_DESOSSA_MANUAL == 1) {
         if (forma == FormaManual || forma == FormaLeitorBalanca) {
-            if (f.PESAGEM_DESOSSA_LEITOR == 1 && forma == FormaLeitorBalanca && e.versaoControleEstoque == 1) {
+            if (f.PESAGEM_DESOSSA_LEITOR == 1 && forma == FormaLeitorBalanca &&
+                e.versaoControleEstoque == 1) {
                 t.chkPesagemManualVisivel = true;
             } else if (f.PESAGEM_DESOSSA_LEITOR == 0 && forma == FormaLeitorBalanca) {
                 t.chkPesagemManualVisivel = false;
@@ -189,8 +194,10 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
                 t.balancaEscolhida = e.qryBalanca.isEmpty() ? -1 : 0;
                 for (LeitorBalanca* porta : std::as_const(l.FListaDeBalanca))
                     porta->anexarMoldura(false);
-                l.parametroPeriferico = m_balanca.carregarParametrizacao(m_balanca.idItemEscolhido());
-                l.Q_Parametro_Balanca = ParametroBalancaPainel::deParametrizacao(l.parametroPeriferico);
+                l.parametroPeriferico =
+                    m_balanca.carregarParametrizacao(m_balanca.idItemEscolhido());
+                l.Q_Parametro_Balanca =
+                    ParametroBalancaPainel::deParametrizacao(l.parametroPeriferico);
                 if (l.parametroPeriferico.TerminalSemPortaSerial == 0) {
                     if (l.parametroPeriferico.TipoRotinaBalanca == u"G"_s)
                         l.objBalanca.prepararRotinaGenerica(l.parametroPeriferico);
@@ -254,7 +261,8 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
 
     // 7. Keyboard reader: the codes are typed into Edit6.
     t.manualF12Visivel = true;
-    if ((forma == FormaLeitor || forma == FormaLeitorBalanca) && l.parametroPeriferico.TipoLeitor == u"L"_s) {
+    if ((forma == FormaLeitor || forma == FormaLeitorBalanca) &&
+        l.parametroPeriferico.TipoLeitor == u"L"_s) {
         l.manualF12 = true;
         t.manualF12Visivel = false;
         t.panelEtiquetaVisivel = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EstadoEstacao.h"
 #include "desossa_production_export.h"
+#include "EstadoEstacao.h"
 
 namespace desossa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TF_DetailGrid5.h"
 #include "desossa_production_export.h"
+#include "TF_DetailGrid5.h"
 
 class QComboBox;
 class QFrame;

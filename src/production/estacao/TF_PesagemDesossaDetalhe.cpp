@@ -85,7 +85,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     montarTela();
     traduzirEstacao();
-    connect(m_estacao, &EstacaoPesagem::telaAlterada, this, &TF_PesagemDesossaDetalhe::atualizarTela);
+    connect(m_estacao, &EstacaoPesagem::telaAlterada, this,
+            &TF_PesagemDesossaDetalhe::atualizarTela);
     connect(m_estacao, &EstacaoPesagem::focar, this, &TF_PesagemDesossaDetalhe::focarControle);
 }
 
@@ -114,7 +115,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
     for (QAction* a : {B_Sair, B_ConfLeitor, b_Impressora, btnRetornarMateriaPrima, B_CarregarGRF})
         if (QWidget* w = widgetDoBotao(a))
             w->setObjectName(a->objectName());
-    connect(B_ConfLeitor, &QAction::triggered, this, [this] { m_estacao->leitor().B_ConfLeitorClick(this); });
+    connect(B_ConfLeitor, &QAction::triggered, this,
+            [this] { m_estacao->leitor().B_ConfLeitorClick(this); });
     connect(b_Impressora, &QAction::triggered, this,
             [this] { informacao(tr("A porta da impressora ainda não está disponível.")); });
     connect(btnRetornarMateriaPrima, &QAction::triggered, this, [this] {
@@ -142,7 +144,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
     produtoLote->addWidget(m_lblProduto);
     produtoLote->addWidget(Edit3);
     produtoLote->addStretch();
-    connect(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) { m_estacao->estado().codigoProduto = t; });
+    connect(Edit3, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_estacao->estado().codigoProduto = t; });
 
     m_lblOrdem = new QLabel(this);
     cmbOrdemProducao = new QComboBox(this);
@@ -201,11 +204,13 @@ void TF_PesagemDesossaDetalhe::montarTela()
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(u"CheckBox1"_s);
     CheckBox1->setChecked(true);
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool m) { m_estacao->leitura().pesagemAutomatica = m; });
+    connect(CheckBox1, &QCheckBox::clicked, this,
+            [this](bool m) { m_estacao->leitura().pesagemAutomatica = m; });
     ChkPesagemManual = new QCheckBox(this);
     ChkPesagemManual->setObjectName(u"ChkPesagemManual"_s);
     ChkPesagemManual->hide();
-    connect(ChkPesagemManual, &QCheckBox::clicked, m_estacao, &EstacaoPesagem::ChkPesagemManualClick);
+    connect(ChkPesagemManual, &QCheckBox::clicked, m_estacao,
+            &EstacaoPesagem::ChkPesagemManualClick);
 
     cabecalho->addWidget(pnlProdutoLote, 0, 0, 1, 2);
     cabecalho->addWidget(m_lblOrdem, 0, 2);
@@ -255,7 +260,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
     lblAguardandoPesagem->hide();
     lblAvisoBalanca = new QLabel(Panel9);
     lblAvisoBalanca->setObjectName(u"lblAvisoBalanca"_s);
-    lblAvisoBalanca->setStyleSheet(u"color: white; background: #C00000; font-weight: bold; padding: 2px;"_s);
+    lblAvisoBalanca->setStyleSheet(
+        u"color: white; background: #C00000; font-weight: bold; padding: 2px;"_s);
     lblAvisoBalanca->hide();
     pesos->addWidget(m_lblBruto, 0, 0);
     pesos->addWidget(m_lblTara, 0, 1);
@@ -380,7 +386,6 @@ void TF_PesagemDesossaDetalhe::montarTela()
     areaTela()->addWidget(pnlMensagem);
     areaTela()->addWidget(rodape);
     areaTela()->addWidget(barraInferior);
-
 }
 
 void TF_PesagemDesossaDetalhe::montarTotais(QWidget* pai)
@@ -421,7 +426,8 @@ void TF_PesagemDesossaDetalhe::montarTotais(QWidget* pai)
         for (int r = 0; r < 2; ++r) {
             for (int k = 0; k < 3; ++k) {
                 auto* v = new QLabel(m_colunasTotais[c]);
-                v->setObjectName(u"lblTotal%1%2%3"_s.arg(QString::fromLatin1(nomes[c])).arg(r).arg(k));
+                v->setObjectName(
+                    u"lblTotal%1%2%3"_s.arg(QString::fromLatin1(nomes[c])).arg(r).arg(k));
                 v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 m_totais[r][c][k] = v;
                 col->addWidget(v, r + 1, k);
@@ -445,10 +451,12 @@ void TF_PesagemDesossaDetalhe::montarBarraInferior(QWidget* pai)
     l->setSpacing(2);
     using A = AtalhosEstacao::Acao;
     static const std::pair<const char*, A> botoes[] = {
-        {"SpeedButton10", A::Abrir},       {"SpeedButton2", A::Produto},   {"SpeedButton3", A::Especie},
-        {"SpeedButton4", A::Tipificacao},  {"SpeedButton6", A::Qualidade}, {"SpeedButton7", A::Peso},
-        {"SpeedButton8", A::Gancheira},    {"SpeedButton9", A::Tara},      {"SpeedButton11", A::Ultima},
-        {"btnEstornoEtiqueta", A::EstornoEtiqueta}, {"SpeedButton12", A::Lote},
+        {"SpeedButton10", A::Abrir},    {"SpeedButton2", A::Produto},
+        {"SpeedButton3", A::Especie},   {"SpeedButton4", A::Tipificacao},
+        {"SpeedButton6", A::Qualidade}, {"SpeedButton7", A::Peso},
+        {"SpeedButton8", A::Gancheira}, {"SpeedButton9", A::Tara},
+        {"SpeedButton11", A::Ultima},   {"btnEstornoEtiqueta", A::EstornoEtiqueta},
+        {"SpeedButton12", A::Lote},
     };
     for (const auto& [nome, acao] : botoes) {
         auto* b = new QToolButton(pai);
@@ -524,18 +532,19 @@ void TF_PesagemDesossaDetalhe::traduzirEstacao()
     m_titulosTotais[2]->setText(tr("Produto"));
     m_titulosTotais[3]->setText(tr("O.P."));
     m_titulosTotais[4]->setText(tr("Dia"));
-    const QStringList textos = {tr("F1-&Abrir"),  tr("F2-P&roduto"), tr("F3-&Espécie"),   tr("F4-&Tipif."),
-                                tr("F6-&Qual."),  tr("F7-Pe&so"),    tr("F8-&Gancheira"), tr("F9-&Tara"),
-                                tr("F10-&Ultima"), tr("Alt+F10-Et&iq."), tr("F11-&Lote")};
+    const QStringList textos = {tr("F1-&Abrir"),      tr("F2-P&roduto"), tr("F3-&Espécie"),
+                                tr("F4-&Tipif."),     tr("F6-&Qual."),   tr("F7-Pe&so"),
+                                tr("F8-&Gancheira"),  tr("F9-&Tara"),    tr("F10-&Ultima"),
+                                tr("Alt+F10-Et&iq."), tr("F11-&Lote")};
     for (int i = 0; i < botoesInferiores.size(); ++i)
         botoesInferiores[i]->setText(textos[i]);
     SpeedButton10->setToolTip(tr("Inicia Leitura de Pesos da Balança"));
     SpeedButton11->setToolTip(tr("Estorna última Pesagem"));
     b_parar->setText(tr("Alt+F12-Parar"));
     b_parar->setToolTip(tr("Parar Produção"));
-    modeloHistorico->setHorizontalHeaderLabels({tr("Produto"), tr("Espécie"), tr("Número"), tr("Peso"),
-                                                tr("Tipificação"), tr("Qualidade"), tr("Lote"), tr("Entrada"),
-                                                tr("Etiqueta Rastreabilidade")});
+    modeloHistorico->setHorizontalHeaderLabels(
+        {tr("Produto"), tr("Espécie"), tr("Número"), tr("Peso"), tr("Tipificação"), tr("Qualidade"),
+         tr("Lote"), tr("Entrada"), tr("Etiqueta Rastreabilidade")});
     if (m_pronta)
         atualizarTela();
 }
@@ -560,7 +569,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     if (cmbOrdemProducao->count() != e.Q_OrdemProducao.size()) {
         cmbOrdemProducao->clear();
         for (const QSqlRecord& r : e.Q_OrdemProducao)
-            cmbOrdemProducao->addItem(r.value(u"DESCRICAO_OP"_s).toString(), r.value(u"ID_ORDEM_PRODUCAO"_s));
+            cmbOrdemProducao->addItem(r.value(u"DESCRICAO_OP"_s).toString(),
+                                      r.value(u"ID_ORDEM_PRODUCAO"_s));
     }
     cmbOrdemProducao->setCurrentIndex(e.indiceOrdem);
     txtOrdemProducao->setText(t.txtOrdemProducao);
@@ -591,11 +601,13 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     Label19->setText(u'-' + formatarPeso(std::abs(l.taraExibida)));
     Label22->setText(l.liquidoExibido);
     QPalette p = Label22->palette();
-    p.setColor(QPalette::Window, l.corLiquido.isValid() ? l.corLiquido : palette().color(QPalette::Window));
+    p.setColor(QPalette::Window,
+               l.corLiquido.isValid() ? l.corLiquido : palette().color(QPalette::Window));
     Label22->setPalette(p);
     const bool estavel = l.objBalanca.PesoEstavel() && l.Pesando;
     lblEstavel->setText(estavel ? tr("Estável") : QString());
-    lblEstavel->setStyleSheet(estavel ? u"color: white; background: #008000; font-weight: bold;"_s : QString());
+    lblEstavel->setStyleSheet(estavel ? u"color: white; background: #008000; font-weight: bold;"_s
+                                      : QString());
     lblAguardandoPesagem->setVisible(l.aguardandoPesagemVisivel);
     lblAvisoBalanca->setText(t.avisoBalanca);
     lblAvisoBalanca->setVisible(!t.avisoBalanca.isEmpty());
@@ -621,7 +633,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     if (DBLookupComboBox4->count() != e.Q_Enderecamento.size()) {
         DBLookupComboBox4->clear();
         for (const QSqlRecord& r : e.Q_Enderecamento)
-            DBLookupComboBox4->addItem(r.value(u"descricao"_s).toString(), r.value(u"id_endereco_almoxarifado"_s));
+            DBLookupComboBox4->addItem(r.value(u"descricao"_s).toString(),
+                                       r.value(u"id_endereco_almoxarifado"_s));
         DBLookupComboBox4->setCurrentIndex(t.enderecamentoEscolhido);
     }
 
@@ -631,7 +644,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     if (cmbBalanca->count() != e.qryBalanca.size()) {
         cmbBalanca->clear();
         for (const QSqlRecord& r : e.qryBalanca)
-            cmbBalanca->addItem(r.value(u"DESCRICAO_BALANCA"_s).toString(), r.value(u"ID_PARAMETRO_BALANCA_ITEM"_s));
+            cmbBalanca->addItem(r.value(u"DESCRICAO_BALANCA"_s).toString(),
+                                r.value(u"ID_PARAMETRO_BALANCA_ITEM"_s));
     }
     cmbBalanca->setCurrentIndex(t.balancaEscolhida);
 
@@ -641,7 +655,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     Label28->setVisible(l.pesoConfirmadoVisivel);
 
     SpeedButton10->setText(t.f1Aberta ? tr("F1-E&ncerrar") : tr("F1-&Abrir"));
-    SpeedButton10->setStyleSheet(u"color: %1; font-weight: bold;"_s.arg(t.f1Aberta ? CorVermelha : CorVerde));
+    SpeedButton10->setStyleSheet(
+        u"color: %1; font-weight: bold;"_s.arg(t.f1Aberta ? CorVermelha : CorVerde));
     SpeedButton10->setEnabled(t.f1Habilitado && t.habilitada);
     SpeedButton11->setEnabled(t.f10Habilitado && t.habilitada);
     pnlParar->setVisible(t.pnlPararVisivel);
@@ -651,8 +666,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
         // Only "&Sair" stays usable.
         for (QWidget* w : findChildren<QWidget*>())
             if (w != this && !qobject_cast<QToolBar*>(w) && w->objectName() != u"B_Sair"_s &&
-                !w->findChild<QWidget*>(u"B_Sair"_s) && w->isWidgetType() && !qobject_cast<QFrame*>(w) &&
-                !qobject_cast<QLabel*>(w))
+                !w->findChild<QWidget*>(u"B_Sair"_s) && w->isWidgetType() &&
+                !qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w))
                 w->setEnabled(false);
         for (QAction* a : barra()->actions())
             if (a != B_Sair)
@@ -668,8 +683,13 @@ void TF_PesagemDesossaDetalhe::atualizarHistorico()
 {
     const EstadoEstacao& e = m_estacao->estado();
     modeloHistorico->setHeaderData(8, Qt::Horizontal,
-                                   e.tela.colunaReprocesso ? tr("Etiqueta Reprocesso") : tr("Etiqueta Rastreabilidade"));
-    if (modeloHistorico->rowCount() == e.Q_Principal.size() && modeloHistorico->property("versao").toInt() == int(qHash(e.Q_Principal.isEmpty() ? 0.0 : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())))
+                                   e.tela.colunaReprocesso ? tr("Etiqueta Reprocesso")
+                                                           : tr("Etiqueta Rastreabilidade"));
+    if (modeloHistorico->rowCount() == e.Q_Principal.size() &&
+        modeloHistorico->property("versao").toInt() ==
+            int(qHash(e.Q_Principal.isEmpty()
+                          ? 0.0
+                          : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())))
         return;
     modeloHistorico->setRowCount(0);
     for (const QSqlRecord& r : e.Q_Principal) {
@@ -680,15 +700,21 @@ void TF_PesagemDesossaDetalhe::atualizarHistorico()
         };
         const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
         modeloHistorico->appendRow(
-            {item(r.value(u"DESCRICAO_PRODUTO"_s).toString()), item(r.value(u"ESPECIE"_s).toString()),
-             item(QString::number(r.value(u"NUMERO"_s).toDouble(), 'f', 0).rightJustified(4, u'0'), direita),
+            {item(r.value(u"DESCRICAO_PRODUTO"_s).toString()),
+             item(r.value(u"ESPECIE"_s).toString()),
+             item(QString::number(r.value(u"NUMERO"_s).toDouble(), 'f', 0).rightJustified(4, u'0'),
+                  direita),
              item(TotaisEstacao::formatarPesoGrade(r.value(u"PESO"_s)), direita),
              item(r.value(u"TIPIFICACAO"_s).toString()), item(r.value(u"QUALIDADE"_s).toString()),
-             item(r.value(u"DESCRICAO_LOTE"_s).toString()), item(r.value(u"FORMA_ENTRADA"_s).toString(), Qt::AlignCenter),
+             item(r.value(u"DESCRICAO_LOTE"_s).toString()),
+             item(r.value(u"FORMA_ENTRADA"_s).toString(), Qt::AlignCenter),
              item(r.value(u"ETIQUETA_RASTREABILIDADE"_s).toString())});
     }
     modeloHistorico->setProperty(
-        "versao", int(qHash(e.Q_Principal.isEmpty() ? 0.0 : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())));
+        "versao",
+        int(qHash(e.Q_Principal.isEmpty()
+                      ? 0.0
+                      : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())));
     if (modeloHistorico->rowCount() > 0)
         DBGrid1->selectRow(0);
 }
@@ -702,10 +728,12 @@ void TF_PesagemDesossaDetalhe::atualizarTotais()
     for (int c = 0; c < 3; ++c) {
         const QString s = QString::fromLatin1(sufixos[c]);
         const QString unidade = r.value(u"UNIDADE_REGISTRADA_"_s + s).toString();
-        m_totais[0][c][0]->setText(TotaisEstacao::formatarQuantidade(r.value(u"QTDE_REGISTRADA_"_s + s)));
+        m_totais[0][c][0]->setText(
+            TotaisEstacao::formatarQuantidade(r.value(u"QTDE_REGISTRADA_"_s + s)));
         m_totais[0][c][1]->setText(unidade);
         m_totais[0][c][2]->setText(TotaisEstacao::formatarPeso(r.value(u"PESO_REGISTRADO_"_s + s)));
-        m_totais[1][c][0]->setText(TotaisEstacao::formatarQuantidade(r.value(u"QTDE_RESTANTE_"_s + s)));
+        m_totais[1][c][0]->setText(
+            TotaisEstacao::formatarQuantidade(r.value(u"QTDE_RESTANTE_"_s + s)));
         m_totais[1][c][1]->setText(unidade);
         m_totais[1][c][2]->setText(TotaisEstacao::formatarPeso(r.value(u"PESO_RESTANTE_"_s + s)));
     }
@@ -812,7 +840,8 @@ bool TF_PesagemDesossaDetalhe::teclaEnter(QWidget* foco)
 
 int TF_PesagemDesossaDetalhe::mostrarCaixa(int icone, const QString& texto, int botoes)
 {
-    QMessageBox caixa(QMessageBox::Icon(icone), windowTitle(), texto, QMessageBox::StandardButtons(botoes), this);
+    QMessageBox caixa(QMessageBox::Icon(icone), windowTitle(), texto,
+                      QMessageBox::StandardButtons(botoes), this);
     caixa.setObjectName(u"MensagemEstacao"_s);
     return caixa.exec();
 }
@@ -834,7 +863,8 @@ void TF_PesagemDesossaDetalhe::informacao(const QString& texto)
 
 bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto)
 {
-    return mostrarCaixa(QMessageBox::Question, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return mostrarCaixa(QMessageBox::Question, texto, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void TF_PesagemDesossaDetalhe::mensagemOperador(const QString& texto, int tamanhoFonte)

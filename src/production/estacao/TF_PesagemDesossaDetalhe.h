@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desossa_production_export.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
 #include "TCF_PesagemDesossaDetalhe.h"
-#include "desossa_production_export.h"
 
 #include <QList>
 
@@ -34,7 +34,7 @@ class TF_PesagemDesossa;
 // go into the places pnlProdutoLote and Panel3; until they are there the
 // header keeps a plain product field.
 class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
-                                                          public DialogosEstacao
+                                                           public DialogosEstacao
 {
     Q_OBJECT
 public:
@@ -75,7 +75,7 @@ public:
     QLabel* Label19 = nullptr; // tare
     QLabel* Label22 = nullptr; // net
     QLabel* lblAguardandoPesagem = nullptr;
-    QLabel* lblEstavel = nullptr;     // stable mark
+    QLabel* lblEstavel = nullptr;      // stable mark
     QLabel* lblAvisoBalanca = nullptr; // scale being reconnected
     // Weighing panel.
     QFrame* pnlQtdManual = nullptr;

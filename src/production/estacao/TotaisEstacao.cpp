@@ -3,8 +3,8 @@
 #include "Consulta.h"
 #include "EstadoLeituraBalanca.h"
 
-#include <QLocale>
 #include <cmath>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +86,8 @@ SELECT NVL(MAX(CASE WHEN UNIDADE_REGISTRADA_OP <> 'PC' THEN UNIDADE_REGISTRADA_O
   FROM BLOCOS)"_s;
 
 // Q_Principal.
-const QString SqlPrincipal = uR"(SELECT /*PRG #5107*/ DISTINCT E.DESCRICAO ESPECIE, P.NUMERO, P.PESO, T.SIGLA,
+const QString SqlPrincipal =
+    uR"(SELECT /*PRG #5107*/ DISTINCT E.DESCRICAO ESPECIE, P.NUMERO, P.PESO, T.SIGLA,
        T.DESCRICAO TIPIFICACAO, Q.DESCRICAO QUALIDADE, P.ID_LOCAL_PRODUCAO, P.ID_PESAGEM_DESOSSA,
        P.ID_ORDEM_PRODUCAO, P.ID_QUALIDADE_CARCACA, P.ID_TIPIFICACAO_GADO, P.ID_ESPECIE_GADO, P.USUARIO,
        P.SEQUENCIAL_PRODUTO, P.DATA_MOVIMENTO, P.ETIQUETA_RASTREABILIDADE, P.ID_RECIPIENTE_INDUSTRIAL,
@@ -140,8 +141,9 @@ void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
     const QSqlRecord ordem = e.ordemEstacao();
     Binds b;
     b.idTabelaPcp = ordem.value(u"ID_TABELA_PCP"_s).toDouble();
-    b.codigoProduto = e.codigoProduto.trimmed().isEmpty() ? ordem.value(u"CODIGO_PRODUTO"_s).toString()
-                                                          : e.codigoProduto.trimmed();
+    b.codigoProduto = e.codigoProduto.trimmed().isEmpty()
+                          ? ordem.value(u"CODIGO_PRODUTO"_s).toString()
+                          : e.codigoProduto.trimmed();
     b.codigoProdutoPrincipal = ordem.value(u"CODIGO_PRODUTO"_s).toString();
     b.tipoLinha = e.painel.ordem.origem;
     b.dataProducao = e.painel.dataProducao;
@@ -161,11 +163,12 @@ void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
         t.unidadeProduto = e.Q_Total.value(u"UNIDADE_REGISTRADA_PRODUTO"_s).toString();
     }
 
-    e.Q_Principal = Q_Principal(ordem.value(u"ID_ORDEM_PRODUCAO"_s).toDouble(), e.painel.localProducao);
+    e.Q_Principal =
+        Q_Principal(ordem.value(u"ID_ORDEM_PRODUCAO"_s).toDouble(), e.painel.localProducao);
     t.f10Habilitado = !e.Q_Principal.isEmpty();
-    e.leitura->pesoUltimaPesagem = e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
-    t.txtOrdemProducao = ordem.isEmpty() ? QString()
-                                         : QString::number(b.idTabelaPcp, 'f', 0);
+    e.leitura->pesoUltimaPesagem =
+        e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
+    t.txtOrdemProducao = ordem.isEmpty() ? QString() : QString::number(b.idTabelaPcp, 'f', 0);
 }
 
 namespace {
