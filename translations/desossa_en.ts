@@ -25,6 +25,24 @@
     </message>
 </context>
 <context>
+    <name>desossa::BalancaEstacao</name>
+    <message>
+        <source>Balança desconectada (%1). Tentando reconectar...</source>
+        <translation>Scale disconnected (%1). Trying to reconnect...</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::CicloPesagemEstacao</name>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
+        <translation>Production Order %1 was not started by Production Control! </translation>
+    </message>
+</context>
+<context>
     <name>desossa::Consulta</name>
     <message>
         <source>O banco de dados recusou a instrução sem informar o motivo.</source>
@@ -137,6 +155,68 @@
     </message>
 </context>
 <context>
+    <name>desossa::EstacaoPesagem</name>
+    <message>
+        <source>%1 ainda não está disponível.</source>
+        <translation>%1 is not available yet.</translation>
+    </message>
+    <message>
+        <source>O estorno de etiquetas</source>
+        <translation>Label reversal</translation>
+    </message>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Deboning Entry - Barcode</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>A confirmação da pesagem ainda não está disponível.</source>
+        <translation>Weighing confirmation is not available yet.</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>Do you want to reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.</source>
+        <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.</translation>
+    </message>
+    <message>
+        <source>Deseja continuar?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
+        <translation>The last weighing of this order was changed on another terminal. Nothing was reversed.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::FormaEntradaEstacao</name>
+    <message>
+        <source>Terminal: </source>
+        <translation>Terminal: </translation>
+    </message>
+    <message>
+        <source>. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>. The Scale port must be set in Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>. The Scale IP must be set in Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>. The Reader port must be set in Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Waiting for Weighing</translation>
+    </message>
+</context>
+<context>
     <name>desossa::LeitorBalanca</name>
     <message>
         <source>Porta de Comunicação parametrizada </source>
@@ -232,6 +312,33 @@
     <message>
         <source>Porta de Comunicação parametrizada %1 não existe ou está indisponível.</source>
         <translation>The configured communication port %1 does not exist or is unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TCF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Detalhes da Pesagem da Carcaça</source>
+        <translation>Carcass Weighing Details</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
     </message>
 </context>
 <context>
@@ -612,6 +719,253 @@
     <message>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Attention! P. O. %1 is not started. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>A porta da impressora ainda não está disponível.</source>
+        <translation>The printer port is not available yet.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível.</source>
+        <translation>Raw material return is not available yet.</translation>
+    </message>
+    <message>
+        <source>O envio de gráficos ainda não está disponível.</source>
+        <translation>Sending graphics is not available yet.</translation>
+    </message>
+    <message>
+        <source>Detalhes Entrada Produção</source>
+        <translation>Production Entry Details</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>&amp;Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Matéria-Prima</source>
+        <translation>&amp;Return Raw Material</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Product &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Leitor e Balança</source>
+        <translation>Reader and Scale</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Pesagem Manual</source>
+        <translation>Manual Weighing</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem ...</source>
+        <translation>Waiting for Weighing ...</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Storage Address</translation>
+    </message>
+    <message>
+        <source>Mensagem de Leitura</source>
+        <translation>Reading Message</translation>
+    </message>
+    <message>
+        <source>Peso Confirmado!</source>
+        <translation>Weight Confirmed!</translation>
+    </message>
+    <message>
+        <source>Registrado</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Open</translation>
+    </message>
+    <message>
+        <source>F2-P&amp;roduto</source>
+        <translation>F2-P&amp;roduct</translation>
+    </message>
+    <message>
+        <source>F3-&amp;Espécie</source>
+        <translation>F3-&amp;Species</translation>
+    </message>
+    <message>
+        <source>F4-&amp;Tipif.</source>
+        <translation>F4-&amp;Typing</translation>
+    </message>
+    <message>
+        <source>F6-&amp;Qual.</source>
+        <translation>F6-&amp;Qual.</translation>
+    </message>
+    <message>
+        <source>F7-Pe&amp;so</source>
+        <translation>F7-&amp;Weight</translation>
+    </message>
+    <message>
+        <source>F8-&amp;Gancheira</source>
+        <translation>F8-&amp;Hook Rack</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Tara</source>
+        <translation>F9-&amp;Tare</translation>
+    </message>
+    <message>
+        <source>F10-&amp;Ultima</source>
+        <translation>F10-&amp;Last</translation>
+    </message>
+    <message>
+        <source>Alt+F10-Et&amp;iq.</source>
+        <translation>Alt+F10-&amp;Label</translation>
+    </message>
+    <message>
+        <source>F11-&amp;Lote</source>
+        <translation>F11-L&amp;ot</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Starts reading weights from the Scale</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverses the last Weighing</translation>
+    </message>
+    <message>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Stop</translation>
+    </message>
+    <message>
+        <source>Parar Produção</source>
+        <translation>Stop Production</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Traceability Label</translation>
+    </message>
+    <message>
+        <source>Estável</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar</source>
+        <translation>F1-&amp;Close</translation>
+    </message>
+    <message>
+        <source>Etiqueta Reprocesso</source>
+        <translation>Reprocessing Label</translation>
     </message>
 </context>
 <context>

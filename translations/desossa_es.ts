@@ -25,6 +25,24 @@
     </message>
 </context>
 <context>
+    <name>desossa::BalancaEstacao</name>
+    <message>
+        <source>Balança desconectada (%1). Tentando reconectar...</source>
+        <translation>Balanza desconectada (%1). Intentando reconectar...</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::CicloPesagemEstacao</name>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
+        <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
+    </message>
+</context>
+<context>
     <name>desossa::Consulta</name>
     <message>
         <source>O banco de dados recusou a instrução sem informar o motivo.</source>
@@ -137,6 +155,68 @@
     </message>
 </context>
 <context>
+    <name>desossa::EstacaoPesagem</name>
+    <message>
+        <source>%1 ainda não está disponível.</source>
+        <translation>%1 aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>O estorno de etiquetas</source>
+        <translation>La anulación de etiquetas</translation>
+    </message>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Entrada del Deshuese - Código de Barras</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Código de Barras:</translation>
+    </message>
+    <message>
+        <source>A confirmação da pesagem ainda não está disponível.</source>
+        <translation>La confirmación del pesaje aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.</source>
+        <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.</translation>
+    </message>
+    <message>
+        <source>Deseja continuar?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
+        <translation>El último pesaje de esta orden fue modificado en otro terminal. No se anuló nada.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::FormaEntradaEstacao</name>
+    <message>
+        <source>Terminal: </source>
+        <translation>Terminal: </translation>
+    </message>
+    <message>
+        <source>. É necessário configurar a porta da Balança em Parâmetros de Produção!!</source>
+        <translation>. ¡¡Es necesario configurar el puerto de la Balanza en Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>. É necessário configurar o IP da Balança em Parâmetros de Produção!!</source>
+        <translation>. ¡¡Es necesario configurar el IP de la Balanza en Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>. É necessário configurar a porta do Leitor em Parâmetros de Produção!!</source>
+        <translation>. ¡¡Es necesario configurar el puerto del Lector en Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Esperando Pesaje</translation>
+    </message>
+</context>
+<context>
     <name>desossa::LeitorBalanca</name>
     <message>
         <source>Porta de Comunicação parametrizada </source>
@@ -232,6 +312,33 @@
     <message>
         <source>Porta de Comunicação parametrizada %1 não existe ou está indisponível.</source>
         <translation>El puerto de comunicación configurado %1 no existe o no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TCF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>Detalhes da Pesagem da Carcaça</source>
+        <translation>Detalles del Pesaje de la Canal</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
     </message>
 </context>
 <context>
@@ -612,6 +719,253 @@
     <message>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaDetalhe</name>
+    <message>
+        <source>A porta da impressora ainda não está disponível.</source>
+        <translation>El puerto de la impresora aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível.</source>
+        <translation>La devolución de materia prima aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>O envio de gráficos ainda não está disponível.</source>
+        <translation>El envío de gráficos aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Detalhes Entrada Produção</source>
+        <translation>Detalles Entrada Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Lector</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>&amp;Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Matéria-Prima</source>
+        <translation>&amp;Devolver Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Producto &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Forma Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Leitor e Balança</source>
+        <translation>Lector y Balanza</translation>
+    </message>
+    <message>
+        <source>F5 - &amp;Confirma</source>
+        <translation>F5 - &amp;Confirma</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Pesagem Manual</source>
+        <translation>Pesaje Manual</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem ...</source>
+        <translation>Esperando Pesaje ...</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Mensagem de Leitura</source>
+        <translation>Mensaje de Lectura</translation>
+    </message>
+    <message>
+        <source>Peso Confirmado!</source>
+        <translation>¡Peso Confirmado!</translation>
+    </message>
+    <message>
+        <source>Registrado</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir</source>
+        <translation>F1-&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>F2-P&amp;roduto</source>
+        <translation>F2-P&amp;roducto</translation>
+    </message>
+    <message>
+        <source>F3-&amp;Espécie</source>
+        <translation>F3-&amp;Especie</translation>
+    </message>
+    <message>
+        <source>F4-&amp;Tipif.</source>
+        <translation>F4-&amp;Tipif.</translation>
+    </message>
+    <message>
+        <source>F6-&amp;Qual.</source>
+        <translation>F6-&amp;Calid.</translation>
+    </message>
+    <message>
+        <source>F7-Pe&amp;so</source>
+        <translation>F7-Pe&amp;so</translation>
+    </message>
+    <message>
+        <source>F8-&amp;Gancheira</source>
+        <translation>F8-&amp;Gancho</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Tara</source>
+        <translation>F9-&amp;Tara</translation>
+    </message>
+    <message>
+        <source>F10-&amp;Ultima</source>
+        <translation>F10-Ú&amp;ltimo</translation>
+    </message>
+    <message>
+        <source>Alt+F10-Et&amp;iq.</source>
+        <translation>Alt+F10-Et&amp;iq.</translation>
+    </message>
+    <message>
+        <source>F11-&amp;Lote</source>
+        <translation>F11-&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Inicia la Lectura de Pesos de la Balanza</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Parar</translation>
+    </message>
+    <message>
+        <source>Parar Produção</source>
+        <translation>Parar Producción</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Etiqueta Rastreabilidade</source>
+        <translation>Etiqueta Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Estável</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar</source>
+        <translation>F1-&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Etiqueta Reprocesso</source>
+        <translation>Etiqueta Reproceso</translation>
     </message>
 </context>
 <context>

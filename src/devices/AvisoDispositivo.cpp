@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace desossa {
 
@@ -25,7 +26,12 @@ void mostrarAviso(const QString& texto, const QString& titulo)
         return;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox::warning(QApplication::activeWindow(), titulo, texto);
+        // On the heap: the active window may be released while the box is
+        // up (a screen closed meanwhile takes its children with it).
+        QPointer<QMessageBox> caixa =
+            new QMessageBox(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
+        caixa->exec();
+        delete caixa.data();
         return;
     }
     qWarning("%s: %s", qUtf8Printable(titulo), qUtf8Printable(texto));

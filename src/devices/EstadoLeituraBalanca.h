@@ -125,6 +125,9 @@ signals:
     // Port warnings, shown with the title ".:: Advertência ::.".
     void aviso(const QString& texto);
     void focarPesoDigitado();
+    // A Prix answer that was not confirmed (moving or unreadable), with the
+    // text for the operator.
+    void prixRecusado(const QString& texto);
 };
 
 } // namespace desossa

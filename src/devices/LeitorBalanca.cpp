@@ -169,6 +169,21 @@ void LeitorBalanca::acompanharPortaAberta()
     m_moldura.limpar();
 }
 
+void LeitorBalanca::acompanharPortaFechada(const QString& caminho)
+{
+    if (!m_serial || caminho.isEmpty())
+        return;
+    m_nome = caminho;
+    m_desejaAberto = true;
+    m_moldura.limpar();
+    if (!m_perdida) {
+        m_perdida = true;
+        emit conexaoPerdida();
+    }
+    if (m_intervaloReconexao > 0 && !m_reconexao.isActive())
+        m_reconexao.start(m_intervaloReconexao);
+}
+
 void LeitorBalanca::conectarTcp(const QString& host, quint16 porta)
 {
     if (!m_tcp)

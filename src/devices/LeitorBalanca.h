@@ -64,6 +64,11 @@ public:
     // and DetectarPortaSerial on portaSerial()): follow it from now on as if
     // abrirSerial had opened it, so it is reopened when it goes away.
     void acompanharPortaAberta();
+    // The serial port could not be opened on `caminho` (its warning was
+    // already given): keep trying on the timer, as for a port that went away.
+    void acompanharPortaFechada(const QString& caminho);
+    // The connection was lost and is being re-established.
+    bool perdida() const { return m_perdida; }
 
     bool aberto() const;
     QString nomePorta() const;

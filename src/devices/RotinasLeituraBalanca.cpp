@@ -259,12 +259,33 @@ void aoReceberPacoteSerial(EstadoLeituraBalanca& e, const QString& quadro)
         return;
     // The weights are converted with '.' as decimal separator whatever the
     // system's locale (the station's ajustarSeparadores).
-    if (e.parametroPeriferico.TipoRotinaBalanca != u"G"_s)
+    if (e.parametroPeriferico.TipoRotinaBalanca != u"G"_s) {
         LeituraFixa(e, quadro);
-    else
-        LeituraGenerica(e, quadro);
-    if (e.balancaPrix())
+        if (e.balancaPrix())
+            emit e.confirmar();
+        return;
+    }
+    LeituraGenerica(e, quadro);
+    // A Prix answer is confirmed only when it was read: an unreadable one
+    // keeps the previous weight, which must never be recorded again; one
+    // whose stability character says "moving" is not a weighing either.
+    if (!e.balancaPrix())
+        return;
+    if (quadroPrixConfirmavel(e, quadro))
         emit e.confirmar();
+    else
+        emit e.prixRecusado(traduzir("Peso instável ou ilegível na balança. Pese novamente."));
+}
+
+bool quadroPrixConfirmavel(const EstadoLeituraBalanca& e, const QString& quadro)
+{
+    const TBalanca& b = e.objBalanca;
+    if (!b.StringProcessada)
+        return false;
+    if (b.UtilizaEstabilizacaoBalanca == 1 && !b.CaracterPesoEstavel.isEmpty() &&
+        b.lerCaracterEstabilidade(quadro) != b.CaracterPesoEstavel)
+        return false;
+    return true;
 }
 
 void aoReceberDadosTcp(EstadoLeituraBalanca& e, const QString& texto)

@@ -29,6 +29,10 @@ DESOSSA_DEVICES_EXPORT void LeituraFixa(EstadoLeituraBalanca& estado, const QStr
 // routine of the terminal; a Prix scale is confirmed at once.
 DESOSSA_DEVICES_EXPORT void aoReceberPacoteSerial(EstadoLeituraBalanca& estado,
                                                   const QString& quadro);
+// Whether a Prix answer read by the generic routine may be confirmed: its
+// weight field was readable and, when the scale signals stability, stable.
+DESOSSA_DEVICES_EXPORT bool quadroPrixConfirmavel(const EstadoLeituraBalanca& estado,
+                                                  const QString& quadro);
 // Text read from the TCP scale: one frame, whether or not the weighing is open.
 DESOSSA_DEVICES_EXPORT void aoReceberDadosTcp(EstadoLeituraBalanca& estado, const QString& texto);
 

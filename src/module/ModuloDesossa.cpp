@@ -7,6 +7,7 @@
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
 #include "TF_PesagemDesossa.h"
+#include "TF_PesagemDesossaDetalhe.h"
 #include "TF_PesquisaGlobal.h"
 #include "TFixCriticalSection.h"
 
@@ -72,6 +73,8 @@ void ModuloDesossa::iniciar()
     m_dataModule = new TDataModule_Library;
     m_dataModule->DataModuleCreate(QCoreApplication::applicationDirPath());
     aplicarFormatosProcesso();
+    // "I&niciar" of the panel opens the weighing station.
+    TF_PesagemDesossaDetalhe::instalarNoPainel();
 }
 
 void ModuloDesossa::tratarExcecao(void* contexto, const char* mensagem)

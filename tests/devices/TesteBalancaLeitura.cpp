@@ -204,10 +204,18 @@ TEST_F(Generica, PacoteSerialSoComPesagemAbertaEPrixConfirmaNaHora)
     e.Pesando = true;
     e.parametroPeriferico.protocoloBalancaPrix = 1;
     e.objBalanca.prepararRotinaGenerica(e.parametroPeriferico);
-    e.Nova_Pesagem = false; // even without a new piece: every Prix frame is confirmed
-    aoReceberPacoteSerial(e, quadroGenerico("012.345", 'M'));
+    e.Nova_Pesagem = false; // even without a new piece: every stable Prix answer is confirmed
+    aoReceberPacoteSerial(e, quadroGenerico("012.345"));
     EXPECT_EQ(e.brutoExibido, u"12.345"_s);
     EXPECT_EQ(confirmacoes, 1);
+    // A moving or unreadable answer is refused, never confirmed with the
+    // previous weight.
+    QStringList recusas;
+    QObject::connect(&e, &EstadoLeituraBalanca::prixRecusado, &e, [&](const QString& t) { recusas << t; });
+    aoReceberPacoteSerial(e, quadroGenerico("013.000", 'M'));
+    aoReceberPacoteSerial(e, quadroGenerico("01?.0X0"));
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_EQ(recusas.size(), 2);
 }
 
 TEST_F(Generica, DadosTcpRodamComPesagemFechadaSemConfirmarPrix)

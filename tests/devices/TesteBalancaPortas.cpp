@@ -11,6 +11,7 @@
 #include "PseudoTerminal.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -60,6 +61,9 @@ TEST(BalancaPty, QuadrosChegamPelaSerialEAPortaVoltaDepoisDeDesligada)
     QSignalSpy perdida(e.ComPortBalanca, &LeitorBalanca::conexaoPerdida);
     QSignalSpy voltou(e.ComPortBalanca, &LeitorBalanca::conexaoRestabelecida);
     pty->fechar();
+    // The device node goes with it (as an unplugged USB adapter's): the
+    // pseudo-terminal's number may be handed to another program meanwhile.
+    QFile::remove(link);
     ASSERT_TRUE(QTest::qWaitFor([&] { return perdida.count() == 1; }, 5000));
     EXPECT_FALSE(e.ComPortBalanca->aberto());
     QTest::qWait(150); // a few failed attempts on the dead link

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desossa_production_export.h"
+
+#include <QString>
+
+namespace desossa {
+
+// The questions and messages of the weighing station. The screen answers them
+// with message boxes and the operator message window; tests and the room-load
+// tool answer them without windows.
+class DESOSSA_PRODUCTION_EXPORT DialogosEstacao
+{
+public:
+    virtual ~DialogosEstacao();
+
+    virtual void aviso(const QString& texto) = 0;      // warning, OK button
+    virtual void erro(const QString& texto) = 0;       // error, OK button
+    virtual void informacao(const QString& texto) = 0; // information, OK button
+    // Yes / No; true only for Yes.
+    virtual bool pergunta(const QString& texto) = 0;
+    // The operator message window (TF_Mensagem) at a font size.
+    virtual void mensagemOperador(const QString& texto, int tamanhoFonte) = 0;
+    // An input box; empty when cancelled.
+    virtual QString entradaTexto(const QString& titulo, const QString& rotulo) = 0;
+};
+
+} // namespace desossa

@@ -1,0 +1,670 @@
+#include "EstacaoPesagem.h"
+
+#include "BalancaEstacao.h"
+#include "CicloPesagemEstacao.h"
+#include "ConsultasEstacao.h"
+#include "DialogosEstacao.h"
+#include "EntradaProdutoAcoes.h"
+#include "EstadoLeituraBalanca.h"
+#include "EstornoUltimaPesagem.h"
+#include "FormaEntradaEstacao.h"
+#include "LeitorBalanca.h"
+#include "LeitorCodigoBarras.h"
+#include "NomeTerminal.h"
+#include "RotinasLeituraBalanca.h"
+#include "RotinasPeriferico.h"
+#include "RotinasSessao.h"
+#include "TocadorSom.h"
+#include "TotaisEstacao.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace desossa {
+
+namespace {
+int inteiro(const QVariant& v)
+{
+    return v.isNull() ? 0 : int(std::lround(v.toDouble()));
+}
+} // namespace
+
+EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
+                               QObject* parent)
+    : QObject(parent)
+{
+    m_estado.painel = painel;
+    m_estado.dialogos = &dialogos;
+    m_semProduto = std::make_unique<EntradaProdutoAcoes>();
+    m_estado.produto = m_semProduto.get();
+    m_leitura = new EstadoLeituraBalanca(this);
+    m_estado.leitura = m_leitura;
+    m_balanca = new BalancaEstacao(m_estado, this);
+    m_ciclo = std::make_unique<CicloPesagemEstacao>(m_estado, *m_balanca);
+    m_leitor = std::make_unique<LeitorCodigoBarras>(*this);
+    m_formas = std::make_unique<FormaEntradaEstacao>(m_estado, *m_balanca, *m_ciclo, *m_leitor);
+
+    connect(m_balanca, &BalancaEstacao::alterada, this, &EstacaoPesagem::telaAlterada);
+    connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this,
+            &EstacaoPesagem::telaAlterada);
+    connect(m_leitura, &EstadoLeituraBalanca::confirmar, this, &EstacaoPesagem::B_ConfirmaClick);
+    connect(m_leitura, &EstadoLeituraBalanca::manualF12Clicado, this,
+            [this] { CheckBox2Click(m_leitura->manualF12); });
+    connect(m_leitura, &EstadoLeituraBalanca::mensagem, this,
+            [this](const QString& texto) { m_estado.dialogos->erro(texto); });
+    connect(m_leitura, &EstadoLeituraBalanca::aviso, this, &EstacaoPesagem::avisoDispositivo);
+    connect(m_leitura, &EstadoLeituraBalanca::prixRecusado, this, [this](const QString& texto) {
+        m_estado.tela.mensagem = texto;
+        m_estado.tela.mensagemVisivel = true;
+        emit telaAlterada();
+    });
+    connect(m_leitura, &EstadoLeituraBalanca::focarPesoDigitado, this,
+            [this] { emit focar(Controle::Peso); });
+}
+
+EstacaoPesagem::~EstacaoPesagem()
+{
+    fechar();
+}
+
+void EstacaoPesagem::setEntradaProduto(EntradaProdutoAcoes* acoes)
+{
+    m_estado.produto = acoes ? acoes : m_semProduto.get();
+}
+
+void EstacaoPesagem::avisoDispositivo(const QString& texto)
+{
+    m_estado.dialogos->aviso(texto);
+}
+
+void EstacaoPesagem::naoDisponivel(const QString& oque)
+{
+    m_estado.dialogos->informacao(tr("%1 ainda não está disponível.").arg(oque));
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+// ---------------------------------------------------------------------------
+
+void EstacaoPesagem::abrir()
+{
+    // FormCreate.
+    m_estado.vUltimoCodigoBarraConfirmado.clear();
+    m_estado.PastaTemp = PastaTemporaria();
+    m_leitura->brutoExibido = u"0"_s;
+    m_estado.id_tabela_pcp_tendal = 0;
+    FormShow();
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::FormShow()
+{
+    EstadoEstacao& e = m_estado;
+    TelaEstacao& t = e.tela;
+    EstadoLeituraBalanca& l = *m_leitura;
+    const ContextoPainel& p = e.painel;
+    const double empresa = p.linha.codigoEmpresa;
+
+    // 1.
+    e.vTaraCarretilha = 0;
+    t.btnOpVisivel = false;
+    e.ValidandoPallet = false;
+    e.vLendoPallet = false;
+    // 2.
+    const double processo = p.linha.possuiEtapasProducao == 1 ? p.idProcesso : 0;
+    e.Q_OrdemProducao =
+        ConsultasEstacao::ordensProducao(p.linha.idLinhaProducao, p.dataProducao, processo,
+                                         p.nomeTerminal, p.parametros.controlaProducaoTerminal);
+    t.terminalVisivel = p.parametros.controlaProducaoTerminal != 0;
+    t.txtTerminal = p.aliasTerminal;
+    e.indiceOrdem = -1;
+    for (int i = 0; i < e.Q_OrdemProducao.size(); ++i)
+        if (e.Q_OrdemProducao[i].value(u"ID_ORDEM_PRODUCAO"_s).toDouble() ==
+            p.ordem.idOrdemProducao)
+            e.indiceOrdem = i;
+    // 3.
+    l.Timer1Timer();
+    t.panelEtiquetaVisivel = false;
+    e.codigoProdutoOld = 0;
+    // 4.
+    e.versaoControleEstoque = inteiro(LerConfiguracao("VERSAO_CONTROLE_ESTOQUE"));
+    l.taraBalancim = 0;
+    e.v_apuracao_quantidade_expedida = 0;
+    e.v_tipo_classificacao = u"CSO"_s;
+    e.utiliza_rendimento = inteiro(LerConfiguracao("nvl(utiliza_rendimento,0)"));
+    // 5.
+    e.exigeMateriaPrimaOP =
+        int(ConsultasEstacao::lerParametroProducao("EXIGE_PRODUTO_MATERIA_PRIMA_OP", empresa));
+    e.utiliza_controle_producao =
+        int(ConsultasEstacao::lerParametroProducao("UTILIZA_CONTROLE_PRODUCAO", empresa));
+    // 9 (the rights decide the scale choice's automatic weighing too).
+    e.funcionario = ConsultasEstacao::funcionario();
+    // 6., 7.
+    m_balanca->iniciar();
+    m_leitor->setParametros(l.parametroPeriferico);
+    if (l.parametroPeriferico.TerminalSemPortaSerial == 0)
+        m_formas->abrirPortaLeitor();
+    // 8.
+    e.Q_Parametros = ConsultasEstacao::parametros(empresa);
+    e.Q_ParametrosVendas = ConsultasEstacao::parametrosVendas(empresa);
+    e.Q_ParametroNumeroEtiqueta = ConsultasEstacao::parametroNumeroEtiqueta(empresa);
+    const QVariant etq = LerConfiguracao("imprimir_etq_quarteio");
+    e.ProcessoEtiqueta = etq.isNull() || inteiro(etq) != 0;
+    // 9.
+    e.Q_Enderecamento = ConsultasEstacao::enderecamento(p.linha.codigoAlmoxarifadoProducao);
+    e.indexFormaEntradaAntigo = -1;
+    // 10., 11.
+    m_formas->aplicarPadrao();
+    // 12.
+    if (e.funcionario.PERMITIR_PESAGEM_DESOSSA_AUT != 1 || l.balancaPrix()) {
+        l.pesagemAutomaticaVisivel = false;
+        l.pesagemAutomatica = false;
+    } else {
+        l.pesagemAutomaticaVisivel = true;
+        l.pesagemAutomatica = true;
+    }
+    // 13.
+    const QVariant pecas = e.Q_Parametros.value(u"pecas_maxima_gancheira"_s);
+    if (!pecas.isNull() && inteiro(pecas) > 0)
+        t.spinGancheiraMaximo = inteiro(pecas);
+    t.enderecamentoEscolhido = -1;
+    for (int i = 0; i < e.Q_Enderecamento.size(); ++i)
+        if (e.Q_Enderecamento[i].value(u"id_endereco_almoxarifado"_s).toDouble() ==
+            p.linha.idEnderecoAlmoxarifado)
+            t.enderecamentoEscolhido = i;
+    e.Usuario_conectado = UsuarioBanco();
+    e.AtualizouOrdem = false;
+    t.f1Habilitado = false;
+    // 14. The default reel tare without the container panel; fixed tares.
+    l.taraBobina = 3.3;
+    l.taraGancheira = 0;
+    e.tara_carretilha_produto = l.taraBobina;
+    e.tara_gancheira_produto = l.taraGancheira;
+    e.produto->carregarTarasFixas();
+    l.brutoExibido = u"0.0"_s;
+    l.taraExibida = l.taraTotal();
+    l.liquidoExibido = u'-' + formatarPeso(l.taraTotal());
+    l.confirmaHabilitado = false;
+    // 15.
+    l.arquivo_balanca = LerConfiguracao("arquivo_balanca_desossa").toString();
+    e.produto->AtualizaNumeroCarcaca();
+    t.numero = e.textoNumero();
+    e.produto->F8Gancheira();
+    // 17.
+    if (!m_playerOk) {
+        m_playerOk = new TocadorSom(TocadorSom::arquivoSomOk(), this);
+        m_playerErro = new TocadorSom(TocadorSom::arquivoSomErro(), this);
+    }
+    // 19.
+    t.loteHabilitado = e.utiliza_rendimento == 1;
+    if (p.ordem.numeroLote.isValid() && !p.ordem.numeroLote.isNull() &&
+        p.ordem.numeroLote.toDouble() != 0) {
+        e.numeroLote = p.ordem.numeroLote.toString();
+        e.descricaoLote = p.ordem.descricaoLote;
+        e.id_parametro_lote = p.ordem.idParametroLote;
+    }
+    // 21.
+    e.habilitadoUE = ConsultasEstacao::verifica_habilitado_ue(empresa);
+    TotaisEstacao::AtualizaGrids(e);
+    if (setIdTabelaPCP)
+        setIdTabelaPCP(e.idTabelaEstacao());
+    e.produto->F8Gancheira();
+    m_formas->cxRadioGroup1Click();
+    // 22.
+    t.formaEntradaVisivel = e.versaoControleEstoque != 2;
+    t.loteSomenteLeitura = e.versaoControleEstoque == 2;
+    aplicarTravaProduto(false);
+    // 23.
+    t.mensagemVisivel = false;
+    t.colunaReprocesso = p.ordem.operacao == u"R"_s;
+    // 24.
+    e.nomeTerminal = ObterNomeTerminal();
+    TotaisEstacao::AtualizaGrids(e);
+    // 25.
+    t.retornarMateriaPrimaVisivel = p.linha.utilizaRetornoMateriaPrima == 1;
+    t.pnlPararVisivel = p.parametros.utilizaControleParadas == 1;
+    t.especieVisivel = p.ordem.origem != u"I"_s;
+    // 26.
+    e.produto->habilitaPaineisTara(e.codigoProduto.trimmed());
+    e.produto->atualizarVaraRecipiente();
+    e.produto->setTaraRecipiente();
+    // 28.
+    e.produto->cbGancheiraClick();
+    if (t.formaEntrada == FormaEntradaEstacao::FormaBalanca &&
+        l.parametroPeriferico.TerminalSemPortaSerial == 0)
+        m_balanca->conectar(true);
+    emit focar(t.loteHabilitado ? Controle::Lote : Controle::Produto);
+}
+
+void EstacaoPesagem::aplicarTravaProduto(bool limpar)
+{
+    EstadoEstacao& e = m_estado;
+    TelaEstacao& t = e.tela;
+    const QString formaMov = e.ordemEstacao().value(u"FORMA_MOVIMENTACAO"_s).toString();
+    const bool reclassifica = e.painel.parametros.reclasProdutosEntrDesossa == 1;
+    if (e.versaoControleEstoque == 2) {
+        t.produtoSomenteLeitura =
+            e.painel.ordem.operacao != u"R"_s && formaMov != u"S"_s && !reclassifica;
+        if (t.produtoSomenteLeitura) {
+            if (limpar) {
+                e.codigoProduto.clear();
+                t.panelEtiquetaVisivel = true;
+            }
+        } else if (m_leitura->pesagemAutomaticaVisivel) {
+            t.pesagemAutomaticaHabilitada = true;
+            m_leitura->pesagemAutomatica = false;
+        }
+    } else {
+        t.produtoSomenteLeitura = false;
+        if (limpar)
+            e.codigoProduto.clear();
+    }
+}
+
+void EstacaoPesagem::fechar()
+{
+    if (!m_leitor)
+        return;
+    if (m_leitor->parametros().TipoLeitor == u"S"_s)
+        m_leitor->fecharPorta();
+    for (LeitorBalanca* porta : std::as_const(m_leitura->FListaDeBalanca)) {
+        if (porta->portaSerial() && porta->portaSerial()->isOpen())
+            FecharPorta(porta->portaSerial());
+        porta->fechar();
+    }
+    m_leitura->ssClientBalanca->fechar();
+}
+
+// ---------------------------------------------------------------------------
+// Keys and buttons
+// ---------------------------------------------------------------------------
+
+bool EstacaoPesagem::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    const AtalhosEstacao::Acao acao = AtalhosEstacao::acao(tecla, modificadores);
+    if (acao == AtalhosEstacao::Acao::Nenhuma)
+        return false;
+    // Every shortcut is ignored while the order is closed.
+    if (!m_estado.ordemFechada() && m_estado.tela.habilitada)
+        executar(acao);
+    return true;
+}
+
+void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
+{
+    using A = AtalhosEstacao::Acao;
+    EstadoEstacao& e = m_estado;
+    TelaEstacao& t = e.tela;
+    switch (acao) {
+    case A::Nenhuma:
+        return;
+    case A::FocarLote:
+        if (t.loteHabilitado && !t.loteSomenteLeitura)
+            emit focar(Controle::Lote);
+        return;
+    case A::FocarProduto:
+        if (!t.produtoSomenteLeitura)
+            emit focar(Controle::Produto);
+        return;
+    case A::Abrir:
+        SpeedButton10Click();
+        return;
+    case A::Produto:
+    case A::Especie:
+    case A::Tipificacao:
+    case A::Qualidade:
+        m_ciclo->fecharPelosBotoes();
+        emit telaAlterada();
+        emit focar(acao == A::Produto       ? Controle::Produto
+                   : acao == A::Especie     ? Controle::Especie
+                   : acao == A::Tipificacao ? Controle::Tipificacao
+                                            : Controle::Qualidade);
+        return;
+    case A::Confirmar:
+        B_ConfirmaClick();
+        return;
+    case A::Peso:
+        emit focar(Controle::Peso);
+        return;
+    case A::Gancheira:
+        e.produto->F8Gancheira();
+        break;
+    case A::Tara:
+        e.produto->F9Tara();
+        break;
+    case A::Lote:
+        e.produto->F11Lote();
+        break;
+    case A::EstornoEtiqueta:
+        if (estornarEtiqueta)
+            estornarEtiqueta();
+        else
+            naoDisponivel(tr("O estorno de etiquetas"));
+        break;
+    case A::Ultima:
+        SpeedButton11Click();
+        return;
+    case A::Parar:
+        b_pararClick();
+        return;
+    case A::Manual:
+        CheckBox2Click(!m_leitura->manualF12);
+        if (m_leitura->manualF12)
+            emit focar(Controle::Etiqueta);
+        break;
+    case A::CodigoDigitado: {
+        if (t.formaEntrada != FormaEntradaEstacao::FormaLeitor &&
+            t.formaEntrada != FormaEntradaEstacao::FormaLeitorBalanca)
+            return;
+        const QString codigo = e.dialogos->entradaTexto(tr("Entrada da Desossa - Código de Barras"),
+                                                        tr("Código de Barras:"));
+        if (!codigo.trimmed().isEmpty())
+            m_leitor->DataPacketLeitorPacket(nullptr, codigo);
+        break;
+    }
+    }
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::B_ConfirmaClick()
+{
+    if (!m_leitura->confirmaHabilitado || m_balanca->aguardandoPrix() || !m_estado.tela.habilitada)
+        return;
+    if (confirmar) {
+        confirmar();
+    } else {
+        m_estado.tela.mensagem = tr("A confirmação da pesagem ainda não está disponível.");
+        m_estado.tela.mensagemVisivel = true;
+    }
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::SpeedButton10Click()
+{
+    EstadoLeituraBalanca& l = *m_leitura;
+    const bool abria = !m_estado.tela.f1Aberta;
+    if (m_ciclo->SpeedButton10Click() && abria && m_estado.tela.f1Aberta) {
+        // The scale port is opened at the station's opening only for the
+        // "Balança" form; a weighing opened in another form (or after the
+        // form changed) opens it now, or no weight would ever arrive.
+        const bool serial = l.parametroPeriferico.balancaComunicacao == u"S"_s;
+        const bool aberta =
+            serial ? (l.ComPortBalanca && l.ComPortBalanca->aberto()) : l.ssClientBalanca->aberto();
+        if (!aberta && l.parametroPeriferico.TerminalSemPortaSerial == 0)
+            m_balanca->conectar(true);
+        l.Pesando = true;
+        l.v_validar_nova_pesagem = true;
+    }
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::SpeedButton11Click()
+{
+    EstadoEstacao& e = m_estado;
+    m_ciclo->fecharParaEstorno();
+    emit telaAlterada();
+    if (!e.tela.habilitada)
+        return;
+    if (!e.dialogos->pergunta(tr("Deseja estornar a ultima pesagem?")))
+        return;
+    const int local = e.painel.usandoLocalProducao ? e.painel.localProducao : 0;
+    const double empresa = e.painel.linha.codigoEmpresa;
+    EstornoUltimaPesagem estorno;
+    const auto ultima = estorno.ultimaPesagem(e.idOrdemEstacao(), local);
+    QList<EstornoUltimaPesagem::Caixa> caixas;
+    bool estornar = true;
+    const QString gancheira = estorno.gancheiraDaEtiqueta(ultima.etiquetaRastreabilidade);
+    if (!gancheira.isEmpty()) {
+        estornar =
+            e.dialogos->pergunta(tr("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
+                                    "etiquetas desta gancheira.")
+                                     .arg(gancheira) +
+                                 u'\n' + tr("Deseja continuar?"));
+        if (estornar)
+            for (const QString& c : estorno.caixasDaGancheira(gancheira))
+                caixas << estorno.caixa(c, empresa);
+    } else {
+        const auto c = estorno.caixa(ultima.numeroCaixa, empresa);
+        if (c.idLoteEntrada != 0)
+            caixas << c;
+    }
+    if (estornar) {
+        switch (estorno.estornar(e.idOrdemEstacao(), local, ultima, caixas)) {
+        case EstornoUltimaPesagem::Resultado::Estornada:
+            AtualizaGrids();
+            break;
+        case EstornoUltimaPesagem::Resultado::SemPesagem:
+            break;
+        case EstornoUltimaPesagem::Resultado::Alterada:
+            e.dialogos->aviso(
+                tr("A última pesagem desta ordem foi alterada em outro terminal. Nada foi "
+                   "estornado."));
+            AtualizaGrids();
+            break;
+        case EstornoUltimaPesagem::Resultado::OrdemEncerrada:
+            m_ciclo->ordemPermitePesagem();
+            break;
+        }
+    }
+    e.produto->AtualizaNumeroCarcaca();
+    e.tela.numero = e.textoNumero();
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::b_pararClick()
+{
+    if (!m_estado.tela.pnlPararVisivel)
+        return;
+    if (m_estado.tela.f1Aberta)
+        SpeedButton10Click();
+    if (setIdTabelaPCP)
+        setIdTabelaPCP(m_estado.idTabelaEstacao());
+    if (ativaParadaProducao)
+        ativaParadaProducao();
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::escolherFormaEntrada(int forma)
+{
+    m_formas->escolher(forma);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::ChkPesagemManualClick(bool marcado)
+{
+    m_formas->ChkPesagemManualClick(marcado);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::CheckBox2Click(bool marcado)
+{
+    m_formas->CheckBox2Click(marcado);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::cmbBalancaClick(int linha)
+{
+    if (linha < 0 || linha >= m_estado.qryBalanca.size())
+        return;
+    m_estado.tela.balancaEscolhida = linha;
+    m_balanca->cmbBalancaClick();
+    // The chosen scale is read from now on.
+    if (m_estado.formaUsaBalanca() && m_leitura->parametroPeriferico.TerminalSemPortaSerial == 0)
+        m_balanca->conectar(true);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::cmbOrdemProducaoClick(int linha)
+{
+    EstadoEstacao& e = m_estado;
+    if (linha < 0 || linha >= e.Q_OrdemProducao.size())
+        return;
+    e.indiceOrdem = linha;
+    AtualizaGrids();
+    e.produto->AtualizaNumeroCarcaca();
+    e.tela.numero = e.textoNumero();
+    aplicarTravaProduto(true);
+    const QString formaMov = e.ordemEstacao().value(u"FORMA_MOVIMENTACAO"_s).toString();
+    if (!formaMov.isEmpty())
+        e.vFormaMovimentacao = formaMov;
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::Edit2Exit(const QString& texto)
+{
+    EstadoLeituraBalanca& l = *m_leitura;
+    l.pesoDigitado = texto;
+    if (l.pesagemManual && texto.toDouble() > 0) {
+        B_ConfirmaClick();
+        if (!m_estado.PermiteGravar)
+            l.pesoDigitado = formatarPeso(std::abs(l.taraExibida));
+        if (l.leitor_usb) {
+            m_estado.tela.edit6Habilitado = true;
+            emit focar(Controle::Etiqueta);
+        }
+    }
+    if (m_estado.funcionario.PESAGEM_DESOSSA_LEITOR == 1 && l.pesagemManual)
+        m_formas->ChkPesagemManualClick(true);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::Edit6Enter(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    m_leitor->LerCodigoBarraAcumulado(texto);
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::AtualizaGrids()
+{
+    TotaisEstacao::AtualizaGrids(m_estado);
+    if (setIdTabelaPCP)
+        setIdTabelaPCP(m_estado.idTabelaEstacao());
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::LimpaDados()
+{
+    m_ciclo->LimpaDados();
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::TocarSom(int tipo)
+{
+    try {
+        if (tipo == 1 && m_playerErro)
+            m_playerErro->tocar();
+        else if (tipo != 1 && m_playerOk)
+            m_playerOk->tocar();
+    } catch (...) {
+    }
+    emit somTocado(tipo);
+}
+
+// ---------------------------------------------------------------------------
+// The reader handler's view
+// ---------------------------------------------------------------------------
+
+EstadoLeitor& EstacaoPesagem::estadoLeitor()
+{
+    m_estadoLeitor.Pesando = m_leitura->Pesando;
+    m_estadoLeitor.leitor_usb = m_leitura->leitor_usb;
+    m_estadoLeitor.v_validar_nova_pesagem = m_leitura->v_validar_nova_pesagem;
+    m_estadoLeitor.v_erro = m_estado.v_erro;
+    m_estadoLeitor.erroUSB = m_estado.erroUSB;
+    return m_estadoLeitor;
+}
+
+int EstacaoPesagem::formaEntrada() const
+{
+    return m_estado.tela.formaEntrada;
+}
+
+bool EstacaoPesagem::manualMarcado() const
+{
+    return m_leitura->manualF12;
+}
+
+bool EstacaoPesagem::manualVisivel() const
+{
+    return m_estado.tela.manualF12Visivel;
+}
+
+void EstacaoPesagem::desmarcarManual()
+{
+    CheckBox2Click(false);
+}
+
+QString EstacaoPesagem::textoEtiqueta() const
+{
+    return m_estado.tela.textoEtiqueta;
+}
+
+void EstacaoPesagem::mostrarEtiqueta(const QString& texto)
+{
+    m_estado.tela.textoEtiqueta = texto;
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::habilitarLimparEtiqueta()
+{
+    m_estado.tela.edit6Habilitado = true;
+    m_estado.tela.textoEtiqueta.clear();
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::fecharBalanca()
+{
+    if (m_leitura->ComPortBalanca)
+        m_leitura->ComPortBalanca->anexarMoldura(false);
+}
+
+void EstacaoPesagem::reconectarBalanca(bool usaBalanca)
+{
+    m_leitura->leitor_usb = m_estadoLeitor.leitor_usb;
+    m_estado.v_erro = m_estadoLeitor.v_erro;
+    m_estado.erroUSB = m_estadoLeitor.erroUSB;
+    m_balanca->conectar(usaBalanca && m_leitura->parametroPeriferico.TerminalSemPortaSerial == 0);
+    m_leitura->Pesando = m_estadoLeitor.Pesando;
+    m_leitura->v_validar_nova_pesagem = m_estadoLeitor.v_validar_nova_pesagem;
+    emit telaAlterada();
+}
+
+bool EstacaoPesagem::preChecagemQuarto(const QString&)
+{
+    return true;
+}
+
+bool EstacaoPesagem::produtoPodeReceberFoco() const
+{
+    return !m_estado.tela.produtoSomenteLeitura;
+}
+
+bool EstacaoPesagem::preLocalizacaoCaixa(const QString&)
+{
+    return true;
+}
+
+void EstacaoPesagem::processarEtiqueta(const QString& codigo)
+{
+    // Until label reading exists, the code read stays in the label field.
+    if (processarCodigo)
+        processarCodigo(codigo);
+    else
+        m_estado.tela.textoEtiqueta = codigo;
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::focarProximoControle()
+{
+    emit focar(Controle::Proximo);
+}
+
+void EstacaoPesagem::focarPeso()
+{
+    emit focar(Controle::Peso);
+}
+
+} // namespace desossa

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "AtalhosEstacao.h"
+#include "ContextoPainel.h"
+#include "desossa_production_export.h"
+#include "EstacaoLeitor.h"
+#include "EstadoEstacao.h"
+
+#include <functional>
+#include <memory>
+#include <QObject>
+
+namespace desossa {
+
+class BalancaEstacao;
+class CicloPesagemEstacao;
+class DialogosEstacao;
+class EntradaProdutoAcoes;
+class EstadoLeituraBalanca;
+class FormaEntradaEstacao;
+class LeitorCodigoBarras;
+class TocadorSom;
+
+// The weighing station's logic without its window: the state, the devices
+// (scale ports, TCP client, barcode reader) and one class per concern
+// (BalancaEstacao, FormaEntradaEstacao, CicloPesagemEstacao, TotaisEstacao,
+// EstornoUltimaPesagem), driven by the operations the screen's buttons and
+// keys call. TF_PesagemDesossaDetalhe shows it; tests and the room-load tool
+// drive it directly with a DialogosEstacao of their own.
+//
+// Everything runs on the thread that created it (the UI thread): the devices
+// deliver their data there. Database errors of the operations propagate to
+// the caller (the application's error handling).
+class DESOSSA_PRODUCTION_EXPORT EstacaoPesagem : public QObject, public EstacaoLeitor
+{
+    Q_OBJECT
+public:
+    enum class Controle { Produto, Lote, Especie, Tipificacao, Qualidade, Peso, Etiqueta, Proximo };
+
+    EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
+                   QObject* parent = nullptr);
+    ~EstacaoPesagem() override;
+
+    EstadoEstacao& estado() { return m_estado; }
+    const EstadoEstacao& estado() const { return m_estado; }
+    EstadoLeituraBalanca& leitura() { return *m_leitura; }
+    BalancaEstacao& balanca() { return *m_balanca; }
+    FormaEntradaEstacao& formas() { return *m_formas; }
+    CicloPesagemEstacao& ciclo() { return *m_ciclo; }
+    LeitorCodigoBarras& leitor() { return *m_leitor; }
+
+    // Product, lot and tare entry; null = the empty implementation. Not owned.
+    void setEntradaProduto(EntradaProdutoAcoes* acoes);
+
+    // What later parts of the station plug in. Empty: the action says it is
+    // not available yet (F5 writes that on the message strip).
+    std::function<void()> confirmar;                     // "F5 - &Confirma"
+    std::function<void()> estornarEtiqueta;              // "Alt+F10-Et&iq."
+    std::function<void()> retornarMateriaPrima;          // "&Retornar Matéria-Prima"
+    std::function<void(const QString&)> processarCodigo; // a code read (processarEtiqueta)
+    // The production stop window of the panel.
+    std::function<void(double idTabelaPcp)> setIdTabelaPCP;
+    std::function<void()> ativaParadaProducao;
+
+    // FormCreate and FormShow: reads everything and brings the station into
+    // its working state, devices connected.
+    void abrir();
+    // FormClose and FormDestroy: closes the devices.
+    void fechar();
+
+    // A key of the form-level handler; true when it was a shortcut.
+    bool FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores);
+    void executar(AtalhosEstacao::Acao acao);
+
+    // Buttons and controls.
+    void B_ConfirmaClick();
+    void SpeedButton10Click();            // F1
+    void SpeedButton11Click();            // F10: undo of the last weighing
+    void b_pararClick();                  // Alt+F12
+    void escolherFormaEntrada(int forma); // cxRadioGroup1
+    void ChkPesagemManualClick(bool marcado);
+    void CheckBox2Click(bool marcado);
+    void cmbBalancaClick(int linha);
+    void cmbOrdemProducaoClick(int linha);
+    void Edit2Exit(const QString& texto);
+    // Enter in the label field Edit6 (keyboard reader or typed code).
+    void Edit6Enter(const QString& texto);
+
+    void AtualizaGrids();
+    void LimpaDados();
+    // 0 success, 1 error.
+    void TocarSom(int tipo);
+
+    // EstacaoLeitor: the reader handler's view of the station.
+    EstadoLeitor& estadoLeitor() override;
+    int formaEntrada() const override;
+    bool manualMarcado() const override;
+    bool manualVisivel() const override;
+    void desmarcarManual() override;
+    QString textoEtiqueta() const override;
+    void mostrarEtiqueta(const QString& texto) override;
+    void habilitarLimparEtiqueta() override;
+    void fecharBalanca() override;
+    void reconectarBalanca(bool usaBalanca) override;
+    bool preChecagemQuarto(const QString& codigo) override;
+    bool produtoPodeReceberFoco() const override;
+    bool preLocalizacaoCaixa(const QString& codigo) override;
+    void processarEtiqueta(const QString& codigo) override;
+    void focarProximoControle() override;
+    void focarPeso() override;
+
+signals:
+    void telaAlterada();
+    void focar(EstacaoPesagem::Controle controle);
+    void somTocado(int tipo);
+
+private:
+    void FormShow();
+    void aplicarTravaProduto(bool limpar);
+    void naoDisponivel(const QString& oque);
+    void avisoDispositivo(const QString& texto);
+
+    EstadoEstacao m_estado;
+    EstadoLeitor m_estadoLeitor;
+    EstadoLeituraBalanca* m_leitura = nullptr;
+    std::unique_ptr<EntradaProdutoAcoes> m_semProduto;
+    BalancaEstacao* m_balanca = nullptr;
+    std::unique_ptr<CicloPesagemEstacao> m_ciclo;
+    std::unique_ptr<LeitorCodigoBarras> m_leitor;
+    std::unique_ptr<FormaEntradaEstacao> m_formas;
+    TocadorSom* m_playerOk = nullptr;
+    TocadorSom* m_playerErro = nullptr;
+};
+
+} // namespace desossa

@@ -1,0 +1,258 @@
+#include "EstornoUltimaPesagem.h"
+
+#include "BaseDados.h"
+#include "Consulta.h"
+#include "Transacao.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace desossa {
+
+namespace {
+
+const QString SqlUltimoPeso = uR"(select /*PRG #5107*/ p.*, q.id_quarteio, le.numero_caixa
+  from korva_pec.pesagem_desossa p
+  left join korva_pcp.lote_entrada le on le.id_lote_entrada = p.id_lote_entrada
+  left join korva_pcp.quarteio q on q.id_lote_entrada = le.id_lote_entrada
+ where p.id_ordem_producao = CAST(:id_ordem_producao AS numeric)
+   and nvl(p.id_local_producao, 0) = CAST(:id_local_producao AS numeric)
+   and p.numero = (select max(x.numero)
+                     from korva_pec.pesagem_desossa x
+                    where x.id_ordem_producao = CAST(:id_ordem_producao AS numeric)
+                      and nvl(x.id_local_producao, 0) = CAST(:id_local_producao AS numeric))
+ order by p.id_pesagem_desossa desc)"_s;
+
+const QString SqlVerificaEtqGancheira =
+    u"SELECT ID_GANCHEIRA FROM KORVA_PCP.LOTE_ENTRADA WHERE NUMERO_CAIXA = :NUMERO_CAIXA AND ID_GANCHEIRA IS NOT NULL"_s;
+
+const QString SqlEtiquetasGancheira =
+    u"SELECT L.NUMERO_CAIXA FROM KORVA_PCP.LOTE_ENTRADA L WHERE L.ID_GANCHEIRA = :ID_GANCHEIRA"_s;
+
+const QString SqlLoteEntrada =
+    uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.ESPECIE_MOVIMENTO, L.NUMERO_CAIXA, L.TIPO_MOVIMENTO,
+       L.PESO, L.ID_PARAMETRO_LOTE, L.QUANTIDADE, L.ID_LINHA_PRODUCAO, L.CODIGO_ALMOXARIFADO,
+       L.SEQUENCIAL_PRODUTO, NVL(L.DESOSSA, 0) DESOSSA,
+       CASE WHEN IRP.SEQUENCIAL_PRODUTO_ORIGEM IS NOT NULL THEN 1 ELSE 0 END PRODUTO_COMPOSTO
+  FROM KORVA_PCP.LOTE_ENTRADA L
+  JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO
+  LEFT JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO
+ WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA
+   AND A.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
+   AND NVL(L.CANCELADO, 0) = 0
+   AND NVL(L.EXPEDIDO, 0) = 0
+   AND L.ID_ITEM_PEDIDO_LOTE IS NULL)"_s;
+
+// The order is locked for the whole reversal.
+const QString SqlTravaOrdem = uR"(SELECT /*PRG #5107*/ SITUACAO FROM KORVA_PCP.ORDEM_PRODUCAO
+ WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric) FOR UPDATE)"_s;
+
+const QString SqlPesagemDesossaLotes =
+    uR"(SELECT p.id_pesagem_desossa, COUNT(1) over() total_registros
+  from korva_pec.pesagem_desossa p
+ WHERE p.id_lote_entrada = CAST(:id_lote_entrada AS numeric) AND p.forma_entrada = 'L')"_s;
+
+const QString SqlVoltaCaixaComposta =
+    u"update korva_pcp.lote_entrada set cancelado = 0 where id_lote_entrada = CAST(:id_lote_entrada_composicao AS numeric)"_s;
+
+const QString SqlEntradaComposta =
+    uR"(SELECT pkg_lote_entrada.incluir_conta_corrente(localtimestamp(0), :especie_movimento_composicao,
+       CAST(:id_lote_entrada_composicao AS numeric), CAST(:peso_composicao AS numeric),
+       CAST(:sequencial_produto AS numeric), CAST(:tipo_movimento_composicao AS numeric), :numero_caixa_composicao,
+       0, 0, 0, pkg_korva.get_empresa(), CAST(:id_parametro_lote_composicao AS numeric),
+       CAST(:quantidade_composicao AS numeric), CAST(:id_linha_producao_composicao AS numeric),
+       CAST(:codigo_almoxarifado_composicao AS numeric), 0, 0, 'E', null))"_s;
+
+const QString SqlLimpaContaCorrente =
+    uR"(update korva_pec.pesagem_desossa set sq_conta_corrente_entrada = null, sq_conta_corrente_saida = null
+ where id_pesagem_desossa = ANY(CAST(:ids AS numeric[]))
+   and ((sq_conta_corrente_saida is not null) or (sq_conta_corrente_entrada is not null)))"_s;
+
+const QString SqlApagaContaCorrente = uR"(delete /*PRG #5107*/ from korva_ven.conta_corrente_produto
+ where id_pesagem_desossa = ANY(CAST(:ids AS numeric[])) and operacao = :operacao)"_s;
+
+const QString SqlApagaPesagem =
+    u"delete /*PRG #5107*/ from korva_pec.pesagem_desossa where id_pesagem_desossa = CAST(:id_pesagem_desossa AS numeric)"_s;
+
+const QString SqlApagaPesagensCaixa =
+    u"delete /*PRG #5107*/ from korva_pec.pesagem_desossa where id_lote_entrada = CAST(:id_lote_entrada AS numeric)"_s;
+
+const QString SqlCaixaDisponivel =
+    uR"(update korva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null
+ where id_lote_entrada = CAST(:id_lote_entrada_composicao AS numeric))"_s;
+
+QString listaIds(const QList<double>& ids)
+{
+    QStringList t;
+    for (double id : ids)
+        t << QString::number(id, 'f', 0);
+    return u'{' + t.join(u',') + u'}';
+}
+
+} // namespace
+
+EstornoUltimaPesagem::EstornoUltimaPesagem(QString nomeBase) : m_base(std::move(nomeBase)) {}
+
+EstornoUltimaPesagem::UltimaPesagem EstornoUltimaPesagem::ultimaPesagem(double idOrdemProducao,
+                                                                        int idLocalProducao) const
+{
+    Consulta q(m_base);
+    q.setSql(SqlUltimoPeso);
+    q.bind(u"id_ordem_producao"_s, idOrdemProducao);
+    q.bind(u"id_local_producao"_s, idLocalProducao);
+    q.abrir();
+    UltimaPesagem u;
+    if (q.eof())
+        return u;
+    u.existe = true;
+    u.idPesagemDesossa = q.campo(u"id_pesagem_desossa"_s).toDouble();
+    u.numero = q.campo(u"numero"_s).toDouble();
+    u.etiquetaRastreabilidade = q.campo(u"etiqueta_rastreabilidade"_s).toString();
+    u.idQuarteio = q.campo(u"id_quarteio"_s).toDouble();
+    u.numeroCaixa = q.campo(u"numero_caixa"_s).toString();
+    return u;
+}
+
+QString EstornoUltimaPesagem::gancheiraDaEtiqueta(const QString& numeroCaixa) const
+{
+    if (numeroCaixa.trimmed().isEmpty())
+        return {};
+    Consulta q(m_base);
+    q.setSql(SqlVerificaEtqGancheira);
+    q.bind(u"NUMERO_CAIXA"_s, numeroCaixa);
+    q.abrir();
+    return q.eof() ? QString() : q.campo(0).toString();
+}
+
+QList<QString> EstornoUltimaPesagem::caixasDaGancheira(const QString& idGancheira) const
+{
+    Consulta q(m_base);
+    q.setSql(SqlEtiquetasGancheira);
+    q.bind(u"ID_GANCHEIRA"_s, idGancheira);
+    q.abrir();
+    QList<QString> r;
+    while (!q.eof()) {
+        r << q.campo(0).toString();
+        q.proximo();
+    }
+    return r;
+}
+
+EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCaixa,
+                                                        double codigoEmpresa) const
+{
+    Caixa c;
+    if (numeroCaixa.trimmed().isEmpty())
+        return c;
+    Consulta q(m_base);
+    q.setSql(SqlLoteEntrada);
+    q.bind(u"NUMERO_CAIXA"_s, numeroCaixa);
+    q.bind(u"CODIGO_EMPRESA"_s, codigoEmpresa);
+    q.abrir();
+    if (q.eof())
+        return c;
+    c.idLoteEntrada = q.campo(u"ID_LOTE_ENTRADA"_s).toDouble();
+    c.especieMovimento = q.campo(u"ESPECIE_MOVIMENTO"_s).toString();
+    c.numeroCaixa = q.campo(u"NUMERO_CAIXA"_s).toString();
+    c.tipoMovimento = q.campo(u"TIPO_MOVIMENTO"_s).toDouble();
+    c.peso = q.campo(u"PESO"_s).toDouble();
+    c.idParametroLote = q.campo(u"ID_PARAMETRO_LOTE"_s).toDouble();
+    c.quantidade = q.campo(u"QUANTIDADE"_s).toDouble();
+    c.idLinhaProducao = q.campo(u"ID_LINHA_PRODUCAO"_s).toDouble();
+    c.codigoAlmoxarifado = q.campo(u"CODIGO_ALMOXARIFADO"_s).toDouble();
+    c.sequencialProduto = q.campo(u"SEQUENCIAL_PRODUTO"_s).toDouble();
+    c.flagDesossa = q.campo(u"DESOSSA"_s).toInt();
+    c.flagProdutoComposto = q.campo(u"PRODUTO_COMPOSTO"_s).toInt();
+    return c;
+}
+
+EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemProducao,
+                                                               int idLocalProducao,
+                                                               const UltimaPesagem& ultima,
+                                                               const QList<Caixa>& caixas) const
+{
+    if (!ultima.existe)
+        return Resultado::SemPesagem;
+    const QSqlDatabase db = BaseDados::obter(m_base);
+    Transacao transacao(db);
+
+    Consulta trava(db);
+    trava.setSql(SqlTravaOrdem);
+    trava.bind(u"ID_ORDEM_PRODUCAO"_s, idOrdemProducao);
+    trava.abrir();
+    if (trava.eof() || trava.campo(0).toString() == u"A"_s)
+        return Resultado::OrdemEncerrada;
+    const UltimaPesagem agora = ultimaPesagem(idOrdemProducao, idLocalProducao);
+    if (!agora.existe || agora.idPesagemDesossa != ultima.idPesagemDesossa)
+        return Resultado::Alterada;
+
+    auto executar = [&db](const QString& sql,
+                          std::initializer_list<std::pair<QString, QVariant>> binds) {
+        Consulta q(db);
+        q.setSql(sql);
+        for (const auto& [nome, valor] : binds)
+            q.bind(nome, valor);
+        q.executar();
+        return q.linhasAfetadas();
+    };
+
+    // Without a box (not found, or consumed by the confirmation) the record
+    // is reversed alone.
+    QList<Caixa> alvo = caixas;
+    if (alvo.isEmpty())
+        alvo << Caixa{};
+    bool primeira = true;
+    for (const Caixa& c : alvo) {
+        if (!ultima.etiquetaRastreabilidade.trimmed().startsWith(u'R') &&
+            c.flagProdutoComposto == 1) {
+            executar(SqlVoltaCaixaComposta, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
+            Consulta q(db);
+            q.setSql(SqlEntradaComposta);
+            q.bind(u"especie_movimento_composicao"_s, c.especieMovimento);
+            q.bind(u"id_lote_entrada_composicao"_s, c.idLoteEntrada);
+            q.bind(u"peso_composicao"_s, c.peso);
+            q.bind(u"sequencial_produto"_s, c.sequencialProduto);
+            q.bind(u"tipo_movimento_composicao"_s, c.tipoMovimento);
+            q.bind(u"numero_caixa_composicao"_s, c.numeroCaixa);
+            q.bind(u"id_parametro_lote_composicao"_s, c.idParametroLote);
+            q.bind(u"quantidade_composicao"_s, c.quantidade);
+            q.bind(u"id_linha_producao_composicao"_s, c.idLinhaProducao);
+            q.bind(u"codigo_almoxarifado_composicao"_s, c.codigoAlmoxarifado);
+            q.abrir();
+        }
+
+        // The reader weighings of the same box share the box's movements.
+        QList<double> ids{ultima.idPesagemDesossa};
+        if (c.idLoteEntrada != 0) {
+            Consulta q(db);
+            q.setSql(SqlPesagemDesossaLotes);
+            q.bind(u"id_lote_entrada"_s, c.idLoteEntrada);
+            q.abrir();
+            if (!q.eof() && q.campo(u"total_registros"_s).toDouble() > 1) {
+                ids.clear();
+                while (!q.eof()) {
+                    ids << q.campo(0).toDouble();
+                    q.proximo();
+                }
+            }
+        }
+        const QString lista = listaIds(ids);
+        executar(SqlLimpaContaCorrente, {{u"ids"_s, lista}});
+        executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"S"_s}});
+        executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"E"_s}});
+        const int apagadas =
+            executar(SqlApagaPesagem, {{u"id_pesagem_desossa"_s, ultima.idPesagemDesossa}});
+        if (primeira && apagadas != 1)
+            return Resultado::Alterada; // rolled back by the transaction
+        primeira = false;
+        if (c.idLoteEntrada != 0)
+            executar(SqlApagaPesagensCaixa, {{u"id_lote_entrada"_s, c.idLoteEntrada}});
+        executar(SqlCaixaDisponivel, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
+    }
+    transacao.confirmar();
+    return Resultado::Estornada;
+}
+
+} // namespace desossa

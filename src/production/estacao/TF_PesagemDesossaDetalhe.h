@@ -1,0 +1,153 @@
+#pragma once
+
+#include "desossa_production_export.h"
+#include "DialogosEstacao.h"
+#include "EstacaoPesagem.h"
+#include "TCF_PesagemDesossaDetalhe.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace desossa {
+
+class TF_PesagemDesossa;
+
+// The weighing station "Detalhes Entrada Produção", opened maximised from the
+// panel's "I&niciar" for the panel's order. A thin screen over EstacaoPesagem:
+// it shows the station's state (TelaEstacao and the scale state) and hands
+// every click and key to it; message boxes answer the station's questions.
+//
+// Product and lot entry (PainelProdutoLote) and the tare panels (PainelTaras)
+// go into the places pnlProdutoLote and Panel3; until they are there the
+// header keeps a plain product field.
+class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
+                                                           public DialogosEstacao
+{
+    Q_OBJECT
+public:
+    explicit TF_PesagemDesossaDetalhe(const ContextoPainel& painel, QWidget* parent = nullptr);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    // The panel's factory: the station for the panel's current order.
+    static void instalarNoPainel();
+    static QDialog* criar(TF_PesagemDesossa* painel);
+
+    EstacaoPesagem& estacao() { return *m_estacao; }
+    // The station was brought into its working state (shown, devices up).
+    bool pronta() const { return m_pronta; }
+    // Copies the station's state onto the controls (done on every change).
+    void atualizarTela();
+
+    // Toolbar.
+    QAction* B_ConfLeitor = nullptr;
+    QAction* b_Impressora = nullptr;
+    QAction* btnRetornarMateriaPrima = nullptr;
+    QAction* B_CarregarGRF = nullptr;
+    // Header.
+    QFrame* pnlProdutoLote = nullptr; // place of PainelProdutoLote (Edit3 / Edit4)
+    QLineEdit* Edit3 = nullptr;       // product code until PainelProdutoLote is there
+    QComboBox* cmbOrdemProducao = nullptr;
+    QLineEdit* txtOrdemProducao = nullptr;
+    QLabel* lblTerminal = nullptr;
+    QLineEdit* txtTerminal = nullptr;
+    QGroupBox* cxRadioGroup1 = nullptr;
+    QList<QRadioButton*> itensFormaEntrada;
+    QPushButton* B_Confirma = nullptr;
+    QToolButton* b_Liga = nullptr;
+    QCheckBox* CheckBox1 = nullptr;        // "&Pesagem Automática"
+    QCheckBox* ChkPesagemManual = nullptr; // "Pesagem Manual"
+    // Weight panel.
+    QFrame* Panel9 = nullptr;
+    QLabel* Label8 = nullptr;  // gross
+    QLabel* Label19 = nullptr; // tare
+    QLabel* Label22 = nullptr; // net
+    QLabel* lblAguardandoPesagem = nullptr;
+    QLabel* lblEstavel = nullptr;      // stable mark
+    QLabel* lblAvisoBalanca = nullptr; // scale being reconnected
+    // Weighing panel.
+    QFrame* pnlQtdManual = nullptr;
+    QDoubleSpinBox* nEdtQtdManual = nullptr;
+    QFrame* Panel_Etiqueta = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QPushButton* btnOp = nullptr;
+    QCheckBox* CheckBox2 = nullptr; // "F12 - Manual "
+    QFrame* Panel_Enderecamento = nullptr;
+    QComboBox* DBLookupComboBox4 = nullptr;
+    QLabel* lblBalanca = nullptr;
+    QComboBox* cmbBalanca = nullptr;
+    QFrame* pnlMensagem = nullptr;
+    QLabel* lblMensagem = nullptr;
+    // Totals.
+    QLabel* Label28 = nullptr; // "Peso Confirmado!"
+    QFrame* pnlTotais = nullptr;
+    QLabel* lblUnidadeProduto = nullptr;
+    QLabel* lblUnidadeProdutoRestante = nullptr;
+    // Bottom toolbar.
+    QToolButton* SpeedButton10 = nullptr; // F1
+    QToolButton* SpeedButton11 = nullptr; // F10
+    QList<QToolButton*> botoesInferiores;
+    QFrame* pnlParar = nullptr;
+    QToolButton* b_parar = nullptr;
+
+    // DialogosEstacao: message boxes (object name "MensagemEstacao").
+    void aviso(const QString& texto) override;
+    void erro(const QString& texto) override;
+    void informacao(const QString& texto) override;
+    bool pergunta(const QString& texto) override;
+    void mensagemOperador(const QString& texto, int tamanhoFonte) override;
+    QString entradaTexto(const QString& titulo, const QString& rotulo) override;
+
+signals:
+    // Shown and ready for input (the benchmark waits for it).
+    void estacaoPronta();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int resultado) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    bool teclaEnter(QWidget* foco) override;
+    void traduzirTela() override;
+
+private:
+    void montarTela();
+    void montarTotais(QWidget* pai);
+    void montarBarraInferior(QWidget* pai);
+    void traduzirEstacao();
+    void atualizarHistorico();
+    void atualizarTotais();
+    void focarControle(EstacaoPesagem::Controle controle);
+    int mostrarCaixa(int icone, const QString& texto, int botoes);
+
+    EstacaoPesagem* m_estacao = nullptr;
+    QButtonGroup* m_grupoForma = nullptr;
+    bool m_sincronizando = false;
+    bool m_pronta = false;
+    // Totals labels: [row registered/remaining][column product/op/day][qty/unit/weight]
+    QLabel* m_totais[2][3][3] = {};
+    QLabel* m_titulosTotais[5] = {};
+    QFrame* m_colunasTotais[3] = {};
+    QLabel* m_lblOrdem = nullptr;
+    QLabel* m_lblProduto = nullptr;
+    QLabel* m_lblEnderecamento = nullptr;
+    QLabel* m_lblEtiqueta = nullptr;
+    QLabel* m_lblBruto = nullptr;
+    QLabel* m_lblTara = nullptr;
+    QLabel* m_lblLiquido = nullptr;
+    QLabel* m_lblQtdManual = nullptr;
+};
+
+} // namespace desossa

@@ -1,0 +1,662 @@
+// The weighing station against the demo database: its setup and entry forms
+// driven headless (EstacaoPesagem with recorded dialogs), the real screen
+// driven with keys against a pseudo-terminal scale, totals, history, and the
+// undo of the last weighing with a second session standing for another
+// terminal. The demo terminal is DESOSSA01; its COM1 is mapped to the
+// pseudo-terminal in the workstation folder of the suite.
+
+#include "AtalhosEstacao.h"
+#include "BalancaEstacao.h"
+#include "BancoTeste.h"
+#include "BaseDados.h"
+#include "CicloPesagemEstacao.h"
+#include "ConsultasEstacao.h"
+#include "DialogosEstacao.h"
+#include "EstacaoPesagem.h"
+#include "EstadoLeituraBalanca.h"
+#include "EstornoUltimaPesagem.h"
+#include "FormaEntradaEstacao.h"
+#include "Janelas.h"
+#include "LeitorBalanca.h"
+#include "PseudoTerminal.h"
+#include "RotinasSessao.h"
+#include "TF_PesagemDesossa.h"
+#include "TF_PesagemDesossaDetalhe.h"
+#include "TotaisEstacao.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+using desossa::teste::PseudoTerminal;
+using desossa::teste::TesteComBanco;
+using A = AtalhosEstacao::Acao;
+
+// --- Rules without a database ---------------------------------------------
+
+TEST(EstacaoRegras, FormaEntradaPadraoPelaLinhaEDataDeAbate)
+{
+    struct Caso
+    {
+        const char* padrao;
+        bool dataAbate;
+        int atual;
+        int esperado;
+    } casos[] = {
+        {"", false, 0, 0}, {"B", false, 0, 0}, {"B", true, 0, 2}, {"M", false, 0, 1},
+        {"M", true, 0, 2}, {"L", false, 0, 2}, {"L", true, 0, 2}, {"A", false, 0, 3},
+        {"A", true, 0, 3}, {"X", false, 1, 1}, {"X", true, 1, 2}, {"X", true, 3, 3},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(
+            FormaEntradaEstacao::formaPadrao(QString::fromLatin1(c.padrao), c.dataAbate, c.atual),
+            c.esperado)
+            << c.padrao << " " << c.dataAbate;
+}
+
+TEST(EstacaoRegras, AtalhosDoTeclado)
+{
+    const Qt::KeyboardModifiers nada = Qt::NoModifier;
+    struct Caso
+    {
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        A acao;
+    } casos[] = {
+        {Qt::Key_F1, nada, A::Abrir},
+        {Qt::Key_F2, nada, A::Produto},
+        {Qt::Key_F2, Qt::ControlModifier, A::FocarLote},
+        {Qt::Key_F3, Qt::ControlModifier, A::FocarProduto},
+        {Qt::Key_F5, nada, A::Confirmar},
+        {Qt::Key_F10, nada, A::Ultima},
+        {Qt::Key_F10, Qt::AltModifier, A::EstornoEtiqueta},
+        {Qt::Key_F12, Qt::AltModifier, A::Parar},
+        {Qt::Key_F12, nada, A::Manual},
+        {Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier, A::CodigoDigitado},
+        {Qt::Key_E, nada, A::Nenhuma},
+        {Qt::Key_F1, Qt::ShiftModifier, A::Nenhuma},
+        {Qt::Key_F5, Qt::KeypadModifier, A::Confirmar},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(AtalhosEstacao::acao(c.tecla, c.mod), c.acao) << c.tecla;
+}
+
+namespace {
+
+// Answers the station's questions from a script and records what it said.
+class DialogosGravados : public DialogosEstacao
+{
+public:
+    QStringList avisos, erros, informacoes, perguntas;
+    QList<bool> respostas; // answers to the next questions (Yes when empty)
+    QString codigo;        // answer of the input box
+    void aviso(const QString& t) override { avisos << t; }
+    void erro(const QString& t) override { erros << t; }
+    void informacao(const QString& t) override { informacoes << t; }
+    bool pergunta(const QString& t) override
+    {
+        perguntas << t;
+        return respostas.isEmpty() ? true : respostas.takeFirst();
+    }
+    void mensagemOperador(const QString& t, int) override { avisos << t; }
+    QString entradaTexto(const QString&, const QString&) override { return codigo; }
+};
+
+} // namespace
+
+class Estacao : public TesteComBanco
+{
+public:
+    static void SetUpTestSuite()
+    {
+        TesteComBanco::SetUpTestSuite();
+        qputenv("ClientName", "DESOSSA01");
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
+        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
+                 u"pesagem_desossa_manual, "
+                 u"pesagem_desossa_leitor) VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        // Stock control version 1: the entry form selector is shown.
+        executar(u"UPDATE korva.config_korva SET versao_controle_estoque = 1"_s);
+    }
+
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        SetEmpresa(1);
+        qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
+        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() + "\n");
+        mapa.close();
+        m_pty = std::make_unique<PseudoTerminal>();
+        ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
+        m_pty->manterEscravoAberto();
+        // Order 2002 has no demo weighings: each test writes its own.
+        executar(
+            u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IN "
+            u"(SELECT id_pesagem_desossa FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002)"_s);
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s);
+    }
+    void TearDown() override
+    {
+        estacao.reset();
+        qunsetenv("DESOSSA_PASTA_ESTACAO");
+    }
+
+    // The station of an order, opened headless.
+    EstacaoPesagem& abrir(double idLinha, double idOrdem)
+    {
+        const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
+                                                                   QDate::currentDate());
+        EXPECT_EQ(c.ordem.idOrdemProducao, idOrdem);
+        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
+        estacao->abrir();
+        return *estacao;
+    }
+    bool esperar(const std::function<bool()>& f, int ms = 5000) { return QTest::qWaitFor(f, ms); }
+    void escreverQuadro(const char* peso, char estab = 'E')
+    {
+        m_pty->escrever(QByteArray("\x02") + estab + peso + "\x03");
+    }
+
+    QTemporaryDir m_pasta;
+    std::unique_ptr<PseudoTerminal> m_pty;
+    DialogosGravados dialogos;
+    std::unique_ptr<EstacaoPesagem> estacao;
+};
+
+// --- Opening ------------------------------------------------------------------
+
+TEST_F(Estacao, AbreComOsDadosDaOrdemEOsParametrosDoTerminal)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    const EstadoEstacao& e = s.estado();
+    EXPECT_EQ(e.idOrdemEstacao(), 1001);
+    EXPECT_EQ(e.tela.txtOrdemProducao, u"101"_s);
+    EXPECT_TRUE(e.ordemEstacao().value(u"DESCRICAO_OP"_s).toString().startsWith(u"OP: 101 - "_s));
+    EXPECT_EQ(e.versaoControleEstoque, 1);
+    EXPECT_EQ(e.utiliza_controle_producao, 1);
+    EXPECT_EQ(e.qryBalanca.size(), 2); // serial default first, then the network scale
+    EXPECT_EQ(e.qryBalanca.at(0).value(u"INDICE"_s).toInt(), 0);
+    EXPECT_EQ(e.qryBalanca.at(1).value(u"INDICE"_s).toInt(), 1);
+    EXPECT_TRUE(s.leitura().parametroPeriferico.Parametrizado);
+    EXPECT_EQ(s.leitura().FListaDeBalanca.size(), 2);
+    EXPECT_EQ(s.leitura().FListaDeBalanca.at(0)->portaSerial()->objectName(), u"ComPortBalanca"_s);
+    // Line 1 defaults to "Leitor e Balança"; the history shows the order's two weighings.
+    EXPECT_EQ(e.tela.formaEntrada, 3);
+    EXPECT_EQ(e.Q_Principal.size(), 2);
+    EXPECT_EQ(e.Q_Principal.first().value(u"NUMERO"_s).toInt(), 2);
+    EXPECT_TRUE(e.tela.f10Habilitado);
+    EXPECT_TRUE(e.tela.terminalVisivel);
+    EXPECT_EQ(e.tela.txtTerminal, u"Balança Desossa 01"_s);
+    EXPECT_TRUE(e.tela.pnlPararVisivel);
+    EXPECT_TRUE(dialogos.erros.isEmpty()) << dialogos.erros.join(u'|').toStdString();
+}
+
+TEST_F(Estacao, PainelIniciaAEstacaoComAOrdemEscolhida)
+{
+    TF_PesagemDesossaDetalhe::instalarNoPainel();
+    TF_PesagemDesossa painel;
+    painel.show();
+    QCoreApplication::processEvents();
+    painel.selecionarLinha(1);
+    ASSERT_TRUE(painel.selecionarOrdem(1001));
+    QString titulo, ordem;
+    bool maximizada = false;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* st = qobject_cast<TF_PesagemDesossaDetalhe*>(w);
+        if (!st)
+            return; // another window (the stop control): the test sees it below
+        titulo = st->windowTitle();
+        ordem = st->txtOrdemProducao->text();
+        maximizada = st->windowState() & Qt::WindowMaximized;
+        st->reject();
+    });
+    painel.B_IniciarClick();
+    EXPECT_EQ(titulo, u"Detalhes Entrada Produção"_s);
+    EXPECT_EQ(ordem, u"101"_s);
+    EXPECT_TRUE(maximizada);
+    TF_PesagemDesossa::setFabricaEstacao(nullptr);
+}
+
+// --- Entry forms ------------------------------------------------------------------
+
+TEST_F(Estacao, FormasDeEntradaMudamATela)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    const TelaEstacao& t = s.estado().tela;
+    s.escolherFormaEntrada(0);
+    EXPECT_TRUE(t.panel9Visivel);
+    EXPECT_TRUE(t.f1Habilitado);
+    EXPECT_FALSE(t.panelEtiquetaVisivel);
+    EXPECT_TRUE(t.enderecamentoVisivel);
+    EXPECT_TRUE(t.escolhaBalancaVisivel);
+    EXPECT_FALSE(s.leitura().confirmaHabilitado);
+
+    s.escolherFormaEntrada(1);
+    EXPECT_FALSE(t.panel9Visivel);
+    EXPECT_TRUE(t.edit2Editavel);
+    EXPECT_TRUE(s.leitura().confirmaHabilitado);
+    EXPECT_FALSE(t.f1Habilitado);
+    EXPECT_TRUE(t.pnlQtdManualVisivel);
+    EXPECT_FALSE(t.escolhaBalancaVisivel);
+
+    // The demo reader is a keyboard reader: "F12 - Manual " checked and hidden.
+    s.escolherFormaEntrada(2);
+    EXPECT_FALSE(t.panel9Visivel);
+    EXPECT_TRUE(t.panelEtiquetaVisivel);
+    EXPECT_FALSE(t.enderecamentoVisivel);
+    EXPECT_FALSE(t.f1Habilitado);
+    EXPECT_TRUE(s.leitura().manualF12);
+    EXPECT_FALSE(t.manualF12Visivel);
+    EXPECT_TRUE(t.edit6Habilitado);
+    EXPECT_FALSE(t.b_LigaHabilitado);
+
+    s.escolherFormaEntrada(3);
+    EXPECT_TRUE(t.panel9Visivel);
+    EXPECT_TRUE(t.panelEtiquetaVisivel);
+    EXPECT_TRUE(t.chkPesagemManualVisivel); // operator with the reader right, version 1
+    EXPECT_FALSE(t.f1Habilitado);
+    EXPECT_TRUE(dialogos.erros.isEmpty());
+}
+
+TEST_F(Estacao, SemDireitoManualOItemFicaDesabilitadoELinhaManualAbreEmBalanca)
+{
+    executar(
+        u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 0 WHERE username = current_user"_s);
+    executar(
+        u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'M' WHERE id_linha_producao = 2"_s);
+    EstacaoPesagem& s = abrir(2, 2002);
+    EXPECT_FALSE(s.estado().tela.itemManualHabilitado);
+    EXPECT_EQ(s.estado().tela.formaEntrada, 0);
+    s.escolherFormaEntrada(1);
+    EXPECT_EQ(s.estado().tela.formaEntrada, 0);
+    executar(
+        u"UPDATE korva_rh.funcionario SET pesagem_desossa_manual = 1 WHERE username = current_user"_s);
+    executar(
+        u"UPDATE korva_pcp.linha_producao SET forma_entrada_padrao = 'B' WHERE id_linha_producao = 2"_s);
+}
+
+TEST_F(Estacao, BalancaEmRedeSemIpAvisaEOLeitorAindaFunciona)
+{
+    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item "
+             u"WHEN 2 THEN 1 "
+             u"ELSE 0 END, ip = NULL WHERE id_parametro_balanca = 1"_s);
+    EstacaoPesagem& s = abrir(2, 2002);
+    executar(u"UPDATE korva_pcp.parametro_balanca_item SET padrao = CASE id_parametro_balanca_item "
+             u"WHEN 1 THEN 1 "
+             u"ELSE 0 END, ip = '127.0.0.1' WHERE id_parametro_balanca = 1"_s);
+    ASSERT_FALSE(dialogos.erros.isEmpty());
+    EXPECT_EQ(
+        dialogos.erros.first(),
+        u"Terminal: DESOSSA01. É necessário configurar o IP da Balança em Parâmetros de Produção!!"_s);
+    dialogos.erros.clear();
+    s.escolherFormaEntrada(2);
+    EXPECT_TRUE(dialogos.erros.isEmpty());
+    EXPECT_TRUE(s.estado().tela.panelEtiquetaVisivel);
+}
+
+TEST_F(Estacao, AtalhosDoLeitorEOrdemEncerrada)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    // Shift+Ctrl+E: nothing in "Balança"; a blank answer does nothing; a code
+    // reaches the reader handler (shown in the label field for now).
+    s.escolherFormaEntrada(0);
+    dialogos.codigo = u"R123"_s;
+    EXPECT_TRUE(s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier));
+    EXPECT_TRUE(s.estado().tela.textoEtiqueta.isEmpty());
+    s.escolherFormaEntrada(2);
+    dialogos.codigo = u"  "_s;
+    s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(s.estado().tela.textoEtiqueta.isEmpty());
+    dialogos.codigo = u"0101234567"_s;
+    s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(s.estado().tela.textoEtiqueta, u"0101234567"_s);
+    // The keyboard reader field reaches the same handler.
+    s.Edit6Enter(u"0109999999"_s);
+    EXPECT_EQ(s.estado().tela.textoEtiqueta, u"0109999999"_s);
+
+    // With the order closed every shortcut does nothing.
+    s.escolherFormaEntrada(0);
+    s.estado().painel.ordem.situacao = u"A"_s;
+    EXPECT_TRUE(s.FormKeyDown(Qt::Key_F1, Qt::NoModifier));
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    EXPECT_TRUE(s.FormKeyDown(Qt::Key_F10, Qt::NoModifier));
+    EXPECT_TRUE(dialogos.perguntas.isEmpty());
+}
+
+// --- Scale -----------------------------------------------------------------
+
+TEST_F(Estacao, PesoDaBalancaSegueNaTelaComMarcaDeEstavel)
+{
+    EstacaoPesagem& s = abrir(2, 2002); // line 2: "Balança", scale connected at opening
+    EstadoLeituraBalanca& l = s.leitura();
+    ASSERT_EQ(s.estado().tela.formaEntrada, 0);
+    ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
+    int confirmacoes = 0;
+    s.confirmar = [&] {
+        ++confirmacoes;
+    };
+    s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_TRUE(s.estado().tela.f1Aberta);
+    ASSERT_TRUE(l.Pesando);
+
+    escreverQuadro("010.120", 'M');
+    ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"10.120"_s; }));
+    EXPECT_FALSE(l.objBalanca.PesoEstavel());
+    escreverQuadro("012.345");
+    ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"12.345"_s; }));
+    EXPECT_TRUE(l.objBalanca.PesoEstavel());
+    EXPECT_EQ(confirmacoes, 1); // automatic weighing clicks "F5 - &Confirma"
+
+    // Garbage keeps the previous weight and the station stays usable.
+    m_pty->escrever("\x02\xff\xfe?!x\x03garbage\x02"
+                    "E0A2.3X5\x03");
+    escreverQuadro("013.000", 'M');
+    ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"13.000"_s; }));
+    EXPECT_TRUE(dialogos.erros.isEmpty());
+
+    // F1 again closes the weighing: frames are no longer read.
+    s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    EXPECT_FALSE(l.Pesando);
+    escreverQuadro("020.000");
+    QTest::qWait(100);
+    EXPECT_NE(l.brutoExibido, u"20.000"_s);
+}
+
+TEST_F(Estacao, BalancaPerdidaEReconectadaComAvisoNaTela)
+{
+    EstacaoPesagem& s = abrir(2, 2002);
+    EstadoLeituraBalanca& l = s.leitura();
+    ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
+    l.ComPortBalanca->setIntervaloReconexao(50);
+    s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    m_pty.reset(); // the scale is unplugged: its device node goes too
+    QFile::remove(m_pasta.filePath(u"balanca"_s));
+    ASSERT_TRUE(esperar([&] { return !s.estado().tela.avisoBalanca.isEmpty(); }));
+    EXPECT_TRUE(s.estado().tela.avisoBalanca.contains(u"Tentando reconectar"_s));
+    m_pty = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
+    m_pty->manterEscravoAberto();
+    ASSERT_TRUE(esperar([&] { return s.estado().tela.avisoBalanca.isEmpty(); }));
+    escreverQuadro("007.500", 'M');
+    ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"7.500"_s; }));
+}
+
+TEST_F(Estacao, PortaDaBalancaGuardadaNoPortIniNaSecaoComPortBalanca)
+{
+    {
+        abrir(2, 2002);
+        estacao->fechar();
+    }
+    QSettings ini(m_pasta.filePath(u"temp/PORT.INI"_s), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(u"ComPortBalanca/BaudRate"_s).toString(), u"9600"_s);
+}
+
+TEST_F(Estacao, PrixNuncaConfirmaUmaRespostaIlegivelNemDuranteAEspera)
+{
+    executar(
+        u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 1 WHERE id_parametro_balanca_item = 1"_s);
+    EstacaoPesagem& s = abrir(2, 2002);
+    executar(
+        u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 0 WHERE id_parametro_balanca_item = 1"_s);
+    EstadoLeituraBalanca& l = s.leitura();
+    ASSERT_TRUE(l.balancaPrix());
+    EXPECT_FALSE(l.pesagemAutomaticaVisivel);
+    EXPECT_TRUE(l.confirmaHabilitado);
+    QList<double> confirmados;
+    s.confirmar = [&] {
+        confirmados << l.Peso_Gravar;
+    };
+    s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    escreverQuadro("011.111");
+    ASSERT_TRUE(esperar([&] { return confirmados.size() == 1; }));
+    // Unreadable and moving answers: not confirmed (never the previous weight).
+    escreverQuadro("0X1.1?1");
+    escreverQuadro("015.000", 'M');
+    QTest::qWait(150);
+    EXPECT_EQ(confirmados.size(), 1);
+    EXPECT_EQ(s.estado().tela.mensagem, u"Peso instável ou ilegível na balança. Pese novamente."_s);
+    // During the wait after a weighing nothing is confirmed, and the screen is not held.
+    s.balanca().aguardarPrix(300);
+    EXPECT_FALSE(l.confirmaHabilitado);
+    escreverQuadro("016.000");
+    QTest::qWait(100);
+    EXPECT_EQ(confirmados.size(), 1);
+    ASSERT_TRUE(esperar([&] { return !s.balanca().aguardandoPrix(); }));
+    EXPECT_TRUE(l.confirmaHabilitado);
+    escreverQuadro("017.000");
+    ASSERT_TRUE(esperar([&] { return confirmados.size() == 2; }));
+    EXPECT_NEAR(confirmados.last(), 17.0 - 3.3, 1e-9); // net of the default reel tare
+}
+
+// --- Totals, history, F1 guard ---------------------------------------------------
+
+TEST_F(Estacao, TotaisDoProdutoOrdemEDia)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    const QSqlRecord& t = s.estado().Q_Total;
+    // Order 1001: 8 UN of product 1, two weighings.
+    EXPECT_EQ(t.value(u"QTDE_REGISTRADA_PRODUTO"_s).toInt(), 2);
+    EXPECT_EQ(t.value(u"QTDE_A_PRODUZIR_PRODUTO"_s).toDouble(), 8);
+    EXPECT_EQ(t.value(u"QTDE_RESTANTE_PRODUTO"_s).toDouble(), 6);
+    const double pesos =
+        valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1001"_s)
+            .toDouble();
+    EXPECT_NEAR(t.value(u"PESO_REGISTRADO_PRODUTO"_s).toDouble(), pesos, 1e-6);
+    // The planning table 101 holds orders 1001 (UN) and 1002 (KG).
+    EXPECT_EQ(t.value(u"QTDE_REGISTRADA_OP"_s).toInt(), 2);
+    EXPECT_TRUE(s.estado().tela.colunaDiaVisivel); // origin 'P'
+    EXPECT_EQ(TotaisEstacao::formatarQuantidade(2), u"0002"_s);
+    EXPECT_EQ(TotaisEstacao::formatarPeso(1234.5), u"1,234.50"_s);
+}
+
+TEST_F(Estacao, OrdemIndustrialMostraSoOProdutoNaUnidadeDaOrdem)
+{
+    EstacaoPesagem& s = abrir(2, 2002);
+    const TelaEstacao& t = s.estado().tela;
+    EXPECT_FALSE(t.colunaOpVisivel);
+    EXPECT_FALSE(t.colunaDiaVisivel);
+    EXPECT_FALSE(t.quantidadeProdutoVisivel);
+    EXPECT_EQ(t.unidadeProduto, u"KG"_s);
+    EXPECT_FALSE(t.especieVisivel);
+}
+
+TEST_F(Estacao, OrdemEncerradaEmOutroTerminalRecusaAbrirENadaEGravado)
+{
+    EstacaoPesagem& s = abrir(2, 2002);
+    QSqlDatabase outro = outraSessao(u"outroTerminal"_s);
+    executar(u"UPDATE korva_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 2002"_s,
+             outro);
+    const QVariant antes = valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s);
+    s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_EQ(dialogos.avisos.first(),
+              u"Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "_s);
+    EXPECT_FALSE(s.estado().tela.habilitada);
+    EXPECT_FALSE(s.leitura().Pesando);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s), antes);
+    executar(
+        u"UPDATE korva_pcp.ordem_producao SET situacao = 'P' WHERE id_ordem_producao = 2002"_s);
+}
+
+// --- Undo of the last weighing -------------------------------------------------
+
+namespace {
+// A weighing of order 2002 with its two stock-movement rows (the
+// confirmation does not exist yet: the fixture writes what it will write).
+double pesagemDeTeste(const QSqlDatabase& db, int numero, double peso)
+{
+    QSqlQuery q(db);
+    q.exec(u"INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, "
+           u"sequencial_produto, usuario, "
+           u"data_movimento, forma_entrada, nome_terminal) VALUES (2002, %1, %2, 5, current_user, "
+           u"localtimestamp(0), "
+           u"'B', 'DESOSSA01') RETURNING id_pesagem_desossa"_s.arg(numero)
+               .arg(peso));
+    q.next();
+    const double id = q.value(0).toDouble();
+    QSqlQuery m(db);
+    EXPECT_TRUE(
+        m.exec(u"INSERT INTO korva_ven.conta_corrente_produto (id_conta_corrente_produto, "
+               u"operacao, id_pesagem_desossa, "
+               u"quantidade) VALUES (nextval('korva_ven.sq_conta_corrente_produto'), 'S', %1, %2), "
+               u"(nextval('korva_ven.sq_conta_corrente_produto'), 'E', %1, %2)"_s.arg(id)
+                   .arg(peso)));
+    return id;
+}
+} // namespace
+
+TEST_F(Estacao, F10EstornaAUltimaPesagemComSeusMovimentos)
+{
+    const double primeira = pesagemDeTeste(db(), 1, 40.5);
+    const double ultima = pesagemDeTeste(db(), 2, 41.25);
+    EstacaoPesagem& s = abrir(2, 2002);
+    ASSERT_EQ(s.estado().Q_Principal.size(), 2);
+
+    dialogos.respostas = {false};
+    s.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_EQ(dialogos.perguntas.value(0), u"Deseja estornar a ultima pesagem?"_s);
+    EXPECT_EQ(
+        valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s)
+            .toInt(),
+        2);
+
+    dialogos.respostas = {true};
+    s.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_TRUE(
+        valor(
+            u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(ultima))
+            .isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(
+                  primeira))
+            .isNull());
+    EXPECT_EQ(
+        valor(
+            u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s
+                .arg(ultima))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        valor(
+            u"SELECT count(*) FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s
+                .arg(primeira))
+            .toInt(),
+        2);
+    EXPECT_EQ(s.estado().Q_Principal.size(), 1);
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    executar(
+        u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IS NOT NULL"_s);
+    executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s);
+}
+
+TEST_F(Estacao, EstornoNaoDesfazPesagemDeOutroTerminal)
+{
+    const double minha = pesagemDeTeste(db(), 1, 30);
+    QSqlDatabase outro = outraSessao(u"outroTerminal2"_s);
+    BaseDados::registrar(u"outroTerminal2"_s,
+                         [] { return QSqlDatabase::database(u"outroTerminal2"_s); });
+    EstornoUltimaPesagem estorno;
+    using R = EstornoUltimaPesagem::Resultado;
+
+    // Another terminal confirms a weighing after this one read its last.
+    auto lida = estorno.ultimaPesagem(2002, 0);
+    ASSERT_EQ(lida.idPesagemDesossa, minha);
+    const double deles = pesagemDeTeste(outro, 2, 31);
+    EXPECT_EQ(estorno.estornar(2002, 0, lida, {}), R::Alterada);
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha))
+            .isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles))
+            .isNull());
+
+    // Both undo the same last weighing: the other terminal holds the order
+    // while it undoes; this one waits, then finds it changed and does nothing.
+    lida = estorno.ultimaPesagem(2002, 0);
+    ASSERT_EQ(lida.idPesagemDesossa, deles);
+    // The other terminal's undo in progress: the order locked, its last weighing gone, not
+    // committed yet.
+    QSqlQuery(outro).exec(u"BEGIN"_s);
+    QSqlQuery(outro).exec(
+        u"SELECT 1 FROM korva_pcp.ordem_producao WHERE id_ordem_producao = 2002 FOR UPDATE"_s);
+    QSqlQuery(outro).exec(
+        u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"_s.arg(deles));
+    QSqlQuery(outro).exec(
+        u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(deles));
+    std::atomic<bool> terminou{false};
+    R resultado = R::Estornada;
+    std::thread outraThread([&] {
+        {
+            QSqlDatabase a = teste::BancoTeste::abrir(nomeBanco(), u"terminalA"_s);
+            BaseDados::registrar(u"terminalA"_s,
+                                 [] { return QSqlDatabase::database(u"terminalA"_s); });
+            EstornoUltimaPesagem e(u"terminalA"_s);
+            resultado = e.estornar(2002, 0, lida, {});
+            BaseDados::remover(u"terminalA"_s);
+        }
+        QSqlDatabase::removeDatabase(u"terminalA"_s);
+        terminou = true;
+    });
+    QTest::qWait(300);
+    EXPECT_FALSE(terminou); // waiting for the other terminal's undo
+    QSqlQuery(outro).exec(u"COMMIT"_s);
+    outraThread.join();
+    EXPECT_EQ(resultado, R::Alterada);
+    EXPECT_FALSE(
+        valor(u"SELECT 1 FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = %1"_s.arg(minha))
+            .isNull());
+    BaseDados::remover(u"outroTerminal2"_s);
+}
+
+// --- The screen driven with keys ------------------------------------------------
+
+TEST_F(Estacao, TelaComTeclasContraABalancaSimulada)
+{
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_TRUE(tela.pronta());
+    tela.estacao().confirmar = [] {
+    };
+    EXPECT_EQ(tela.SpeedButton10->text(), u"F1-&Abrir"_s);
+    QTest::keyClick(&tela, Qt::Key_F1);
+    EXPECT_EQ(tela.SpeedButton10->text(), u"F1-E&ncerrar"_s);
+    escreverQuadro("025.340");
+    ASSERT_TRUE(esperar([&] { return tela.Label8->text() == u"25.340"_s; }));
+    EXPECT_EQ(tela.lblEstavel->text(), u"Estável"_s);
+    // Entry form "Manual" by click: the weight panel goes, the weight is editable.
+    tela.itensFormaEntrada[1]->click();
+    EXPECT_FALSE(tela.Panel9->isVisible());
+    EXPECT_FALSE(tela.Edit2->isReadOnly());
+    EXPECT_TRUE(tela.B_Confirma->isEnabled());
+    tela.itensFormaEntrada[0]->click();
+    EXPECT_TRUE(tela.Panel9->isVisible());
+    EXPECT_EQ(tela.SpeedButton10->text(), u"F1-&Abrir"_s);
+    EXPECT_EQ(tela.modeloHistorico->columnCount(), 9);
+    tela.reject();
+}
