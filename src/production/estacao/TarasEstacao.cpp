@@ -342,6 +342,9 @@ TarasEstacao::Resultado TarasEstacao::marcarGancheira(bool marcada)
     if (m_alterandoGancheira)
         return r;
     if (marcada == m_gancheiraMarcada) {
+        // The box applied again as it stands (FormShow step 28): no change
+        // to refuse.
+        aplicarCaixaGancheira(true);
         r.redesenhar = true;
         return r;
     }

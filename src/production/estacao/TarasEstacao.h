@@ -112,6 +112,8 @@ public:
     void esquecerTaraBalancim() { m_vTaraBalancim = 0; }
 
     // --- Operator actions ---
+    // marcarGancheira with the box's current state applies it again as it
+    // stands (FormShow step 28).
     Resultado marcarGancheira(bool marcada);              // cbGancheiraClick
     Resultado acaoGancheira(bool porBotaoOuTecla);        // "F8-&Gancheira"
     Resultado sairTaraGancheira(const QString& digitado); // edtTaraGancheiraExit
