@@ -124,6 +124,41 @@
     </message>
 </context>
 <context>
+    <name>desossa::EntradaProdutoEstacao</name>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>Product %1 is not registered as Raw Material of PO %2! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>This Product is not registered as Raw Material of PO %1! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>This Product does not belong to Family %1 or is not the product selected in the Production Order!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>Product %1 does not belong to Family %2</translation>
+    </message>
+    <message>
+        <source>Número de lote inválido: %1! Informe somente números.</source>
+        <translation>Invalid lot number: %1! Enter digits only.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>This Lot does not belong to Family %1!</translation>
+    </message>
+    <message>
+        <source>Lote %1 não cadastrado!</source>
+        <translation>Lot %1 is not registered!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>Operation not Allowed! There is more than one active PO for the Raw Material </translation>
+    </message>
+</context>
+<context>
     <name>desossa::ErroConexao</name>
     <message>
         <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e foi restabelecida. Confira se a gravação foi concluída antes de repetir a operação.</source>
@@ -286,6 +321,75 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server's date/time is very different from this computer's.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelEspecie</name>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelProdutoLote</name>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Product &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Lote&lt;Ctrl+F2&gt;</source>
+        <translation>Lot&lt;Ctrl+F2&gt;</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto (F3)</source>
+        <translation>Search product (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisar lote (F3)</source>
+        <translation>Search lot (F3)</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelTaras</name>
+    <message>
+        <source>Recipiente</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Varas</source>
+        <translation>Rods</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <source>Total Tara</source>
+        <translation>Total Tare</translation>
+    </message>
+    <message>
+        <source>Tara Carretilha</source>
+        <translation>Reel Tare</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook rack</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Hook-rack Tare</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balancer</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1326,55 @@
     <message>
         <source>Gravação não prevista para esta tabela.</source>
         <translation>Saving is not set up for this table.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TarasEstacao</name>
+    <message>
+        <source>Quantidade de varas inválida! Informe um número inteiro de 0 a %1.</source>
+        <translation>Invalid rod count! Enter a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>Traceability label reading is in progress!
+Finish it before changing the hook rack!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>The hook-rack tare was fixed in the parameters at the current value for the product entered!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The hook-rack tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira inválido! Informe um peso de 0 a %1 kg.</source>
+        <translation>Invalid hook-rack tare! Enter a weight from 0 to %1 kg.</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The reel tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The reel tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha inválido! Informe um peso de 0 a %1 kg.</source>
+        <translation>Invalid reel tare! Enter a weight from 0 to %1 kg.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>The product has no balancer tare registered!</translation>
     </message>
 </context>
 </TS>

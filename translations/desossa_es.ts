@@ -124,6 +124,41 @@
     </message>
 </context>
 <context>
+    <name>desossa::EntradaProdutoEstacao</name>
+    <message>
+        <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
+        <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
+        <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>El Producto %1 no pertenece a la Familia %2</translation>
+    </message>
+    <message>
+        <source>Número de lote inválido: %1! Informe somente números.</source>
+        <translation>¡Número de lote inválido: %1! Informe solamente números.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>¡Este Lote no pertenece a la Familia %1!</translation>
+    </message>
+    <message>
+        <source>Lote %1 não cadastrado!</source>
+        <translation>¡Lote %1 no registrado!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
+</context>
+<context>
     <name>desossa::ErroConexao</name>
     <message>
         <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e foi restabelecida. Confira se a gravação foi concluída antes de repetir a operação.</source>
@@ -286,6 +321,75 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelEspecie</name>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelProdutoLote</name>
+    <message>
+        <source>Produto &lt;Ctrl+F3&gt;</source>
+        <translation>Producto &lt;Ctrl+F3&gt;</translation>
+    </message>
+    <message>
+        <source>Lote&lt;Ctrl+F2&gt;</source>
+        <translation>Lote&lt;Ctrl+F2&gt;</translation>
+    </message>
+    <message>
+        <source>Pesquisar produto (F3)</source>
+        <translation>Buscar producto (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisar lote (F3)</source>
+        <translation>Buscar lote (F3)</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PainelTaras</name>
+    <message>
+        <source>Recipiente</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <source>Varas</source>
+        <translation>Varas</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Total Tara</source>
+        <translation>Total Tara</translation>
+    </message>
+    <message>
+        <source>Tara Carretilha</source>
+        <translation>Tara Carretilla</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Tara Gancho</translation>
+    </message>
+    <message>
+        <source>Balancim</source>
+        <translation>Balancín</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1326,55 @@
     <message>
         <source>Gravação não prevista para esta tabela.</source>
         <translation>Grabación no prevista para esta tabla.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TarasEstacao</name>
+    <message>
+        <source>Quantidade de varas inválida! Informe um número inteiro de 0 a %1.</source>
+        <translation>¡Cantidad de varas inválida! Informe un número entero de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!
+¡Termine ese proceso para poder cambiar el gancho!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>¡La tara del gancho fue fijada en los parámetros con el valor actual según el producto informado!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara del gancho fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara del gancho no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira inválido! Informe um peso de 0 a %1 kg.</source>
+        <translation>¡Valor de la tara del gancho inválido! Informe un peso de 0 a %1 kg.</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la carretilla fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de la carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha inválido! Informe um peso de 0 a %1 kg.</source>
+        <translation>¡Valor de la tara de la carretilla inválido! Informe un peso de 0 a %1 kg.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
 </context>
 </TS>
