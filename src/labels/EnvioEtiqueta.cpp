@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(logEnvio, "desossa.etiquetas")
 
 QString traduzir(const char* texto)
 {
-    return QCoreApplication::translate("desossa::EnvioEtiqueta", texto);
+    return QCoreApplication::translate("desossa::Etiquetas", texto);
 }
 
 } // namespace
@@ -48,8 +48,10 @@ void EnvioEtiqueta::imprimir(const QList<EtiquetaZpl>& etiquetas, const QString&
         qCWarning(logEnvio, "%s", qUtf8Printable(destino.destino));
         throw Erro(destino.destino);
     }
-    const QString conexao = traduzir("Problemas ao abrir conexão com a porta ") + porta +
-                            traduzir(" da impressora !");
+    const QString conexao = traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                       "Problemas ao abrir conexão com a porta ")) +
+                            porta +
+                            traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " da impressora !"));
     auto falhar = [&](const CanalImpressora& canal, const QString& etapa) {
         qCWarning(logEnvio, "%s: %s", qUtf8Printable(porta), qUtf8Printable(canal.erro()));
         throw Erro(mensagens == Mensagens::Conexao ? conexao : etapa);
@@ -64,20 +66,26 @@ void EnvioEtiqueta::imprimir(const QList<EtiquetaZpl>& etiquetas, const QString&
             ++fim;
         auto canal = criarCanal(destino, enviar[i].codificacao());
         if (!canal->abrir())
-            falhar(*canal, traduzir("Problemas ao abrir a porta ") + porta +
-                               traduzir(" da impressora !"));
+            falhar(
+                *canal,
+                traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Problemas ao abrir a porta ")) +
+                    porta + traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " da impressora !")));
         const bool escreveu = escrever(enviar.mid(i, fim - i), *canal);
         const QString erroEscrita = canal->erro();
         // Closed also after a failed write (a queue job is then cancelled).
         const bool fechou = canal->fechar();
         if (!escreveu) {
             qCWarning(logEnvio, "%s: %s", qUtf8Printable(porta), qUtf8Printable(erroEscrita));
-            throw Erro(mensagens == Mensagens::Conexao
-                           ? conexao
-                           : traduzir("Problemas ao enviar dados para a impressora !"));
+            throw Erro(
+                mensagens == Mensagens::Conexao
+                    ? conexao
+                    : traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                 "Problemas ao enviar dados para a impressora !")));
         }
         if (!fechou)
-            falhar(*canal, traduzir("Problemas ao fechar a conexão com a impressora !"));
+            falhar(*canal,
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              "Problemas ao fechar a conexão com a impressora !")));
         i = fim;
     }
 }

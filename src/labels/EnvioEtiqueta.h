@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EtiquetaZpl.h"
 #include "desossa_labels_export.h"
+#include "EtiquetaZpl.h"
 
 #include <QList>
 #include <QString>

@@ -70,7 +70,8 @@ EtiquetaZpl EtiquetaZpl::preparar(const QString& texto)
     if (!paginas.isEmpty()) {
         ajustado.replace(comandoCi(), u"^CI28"_s);
     } else {
-        static const QRegularExpression inicio(u"\\^XA"_s, QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression inicio(u"\\^XA"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
         if (ajustado.contains(inicio))
             ajustado.replace(inicio, u"^XA^CI28"_s);
         else

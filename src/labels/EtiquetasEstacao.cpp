@@ -15,7 +15,7 @@ namespace {
 
 QString traduzir(const char* texto)
 {
-    return QCoreApplication::translate("desossa::EtiquetasEstacao", texto);
+    return QCoreApplication::translate("desossa::Etiquetas", texto);
 }
 
 bool inativo(const QVariant& ativo)
@@ -28,22 +28,28 @@ bool inativo(const QVariant& ativo)
 QString problemaDestino(const EtiquetasEstacao::DestinoAbate& d)
 {
     if (d.layout.isNull())
-        return traduzir(
-            "É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!");
+        return traduzir(QT_TRANSLATE_NOOP(
+            "desossa::Etiquetas",
+            "É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"));
     if (inativo(d.ativo))
-        return traduzir("O Layout (") + textoIdLayout(d.layout.toDouble()) +
-               traduzir(") encontra-se inativo! Por favor, verifique! ");
+        return traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "O Layout (")) +
+               textoIdLayout(d.layout.toDouble()) +
+               traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                          ") encontra-se inativo! Por favor, verifique! "));
     return {};
 }
 
 QString problemaEntrada(const EtiquetasEstacao::EntradaDesossa& d)
 {
     if (d.layout.isNull())
-        return traduzir(
-            "É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!");
+        return traduzir(QT_TRANSLATE_NOOP(
+            "desossa::Etiquetas",
+            "É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
     if (inativo(d.ativa))
-        return traduzir("O Layout (") + d.descricaoEtiqueta +
-               traduzir(") encontra-se inativo! Por favor, verifique! ");
+        return traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "O Layout (")) +
+               d.descricaoEtiqueta +
+               traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                          ") encontra-se inativo! Por favor, verifique! "));
     return {};
 }
 
@@ -75,8 +81,10 @@ const LayoutListaCampos& EtiquetasEstacao::layout(double id)
         auto l = std::make_unique<LayoutListaCampos>(
             LayoutListaCampos::carregar(id, LayoutListaCampos::Variante::Estacao, m_nomeBase));
         if (!l->existe())
-            throw Erro(traduzir("Layout Etiqueta (") + textoIdLayout(id) +
-                       traduzir(") não localizado. Por favor verifique."));
+            throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Layout Etiqueta (")) +
+                       textoIdLayout(id) +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                  ") não localizado. Por favor verifique.")));
         it = m_layouts.emplace(id, std::move(l)).first;
     }
     return *it->second;
@@ -119,8 +127,8 @@ EtiquetasEstacao::Resultado EtiquetasEstacao::ImprimirEtiquetaDestinoAbate(const
     return imprimir(renderizarDestinoAbate(d), porta);
 }
 
-EtiquetasEstacao::Resultado EtiquetasEstacao::ImprimirEtiquetaEntradaDesossa(const EntradaDesossa& d,
-                                                                            const QString& porta)
+EtiquetasEstacao::Resultado
+EtiquetasEstacao::ImprimirEtiquetaEntradaDesossa(const EntradaDesossa& d, const QString& porta)
 {
     if (const QString problema = problemaEntrada(d); !problema.isEmpty())
         return {false, problema};

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "desossa_labels_export.h"
 #include "EtiquetaZpl.h"
 #include "LayoutListaCampos.h"
-#include "desossa_labels_export.h"
 
+#include <map>
+#include <memory>
 #include <QDate>
 #include <QString>
 #include <QVariant>
-#include <map>
-#include <memory>
 
 namespace desossa {
 

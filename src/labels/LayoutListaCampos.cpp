@@ -17,7 +17,7 @@ namespace {
 
 QString traduzir(const char* texto)
 {
-    return QCoreApplication::translate("desossa::LayoutListaCampos", texto);
+    return QCoreApplication::translate("desossa::Etiquetas", texto);
 }
 
 const QString sqlLayout =
@@ -154,13 +154,13 @@ LayoutListaCampos LayoutListaCampos::carregar(double id, Variante variante, cons
     return l;
 }
 
-std::optional<LayoutListaCampos::Coluna>
-LayoutListaCampos::montarColuna(const Campo& campo, const QSqlRecord& dados, Variante variante,
-                                double idLayout)
+std::optional<LayoutListaCampos::Coluna> LayoutListaCampos::montarColuna(const Campo& campo,
+                                                                         const QSqlRecord& dados,
+                                                                         Variante variante,
+                                                                         double idLayout)
 {
     const bool trabalhador = variante == Variante::Trabalhador;
-    const bool variavel =
-        campo.tipo == u"V"_s || (trabalhador && campo.tipo == u"U"_s);
+    const bool variavel = campo.tipo == u"V"_s || (trabalhador && campo.tipo == u"U"_s);
     const bool unicode = trabalhador && campo.tipo == u"U"_s;
     const bool apara = trabalhador && campo.eliminaEspacoVazio;
     const QString r = campo.ordemRegistro;
@@ -191,9 +191,11 @@ LayoutListaCampos::montarColuna(const Campo& campo, const QSqlRecord& dados, Var
             break;
         }
     if (indice < 0)
-        throw Erro(traduzir("O campo ") + campo.conteudo +
-                   traduzir(" do Layout de Etiqueta (") + textoIdLayout(idLayout) +
-                   traduzir(") não existe no Comando SQL do layout."));
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "O campo ")) + campo.conteudo +
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " do Layout de Etiqueta (")) +
+                   textoIdLayout(idLayout) +
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              ") não existe no Comando SQL do layout.")));
     const QString c = identificadorSql(dados.fieldName(indice));
     const QString f = campo.formato.isNull() ? u"NULL"_s : literalSql(campo.formato.toString());
 
@@ -201,8 +203,8 @@ LayoutListaCampos::montarColuna(const Campo& campo, const QSqlRecord& dados, Var
     case Especie::Numerica: {
         const QString num = u"TO_CHAR("_s + c + u", "_s + f + u", "_s + nls + u")"_s;
         if (campo.fixo)
-            col.expressao = apara ? u" TRIM("_s + num + u")"_s
-                                  : u" RPAD(TRIM("_s + num + u"), "_s + n + u")"_s;
+            col.expressao =
+                apara ? u" TRIM("_s + num + u")"_s : u" RPAD(TRIM("_s + num + u"), "_s + n + u")"_s;
         else
             col.expressao = apara ? u" TRIM( "_s + num + u")"_s : u" "_s + num;
         break;
@@ -210,8 +212,8 @@ LayoutListaCampos::montarColuna(const Campo& campo, const QSqlRecord& dados, Var
     case Especie::Data: {
         const QString data = u"TO_CHAR("_s + c + u" , "_s + f + u")"_s;
         if (campo.fixo)
-            col.expressao = apara ? u" TRIM("_s + data + u")"_s
-                                  : u" RPAD("_s + data + u", "_s + n + u")"_s;
+            col.expressao =
+                apara ? u" TRIM("_s + data + u")"_s : u" RPAD("_s + data + u", "_s + n + u")"_s;
         else
             col.expressao = apara ? u" TRIM( "_s + data + u")"_s : u" "_s + data;
         break;
@@ -288,7 +290,8 @@ void LayoutListaCampos::prepararColunas(const QString& sqlDados, const BindsEtiq
             colunas << *c;
     m_colunas = colunas;
     m_sqlFinal = montarSqlFinal(colunas, sqlDados);
-    m_unicode = std::any_of(colunas.begin(), colunas.end(), [](const Coluna& c) { return c.unicode; });
+    m_unicode =
+        std::any_of(colunas.begin(), colunas.end(), [](const Coluna& c) { return c.unicode; });
     m_sqlPreparado = sqlDados;
     m_preparado = true;
 }
@@ -297,8 +300,11 @@ EtiquetaZpl LayoutListaCampos::renderizar(const BindsEtiqueta& binds, const QStr
 {
     const QString sqlDados = sqlFixa.trimmed().isEmpty() ? m_sql : sqlFixa;
     if (sqlDados.trimmed().isEmpty())
-        throw Erro(traduzir("O campo Comando SQL do Layout Etiqueta (") + textoIdLayout(m_id) +
-                   traduzir(") está vazio. Por favor verifique."));
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              "O campo Comando SQL do Layout Etiqueta (")) +
+                   textoIdLayout(m_id) +
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              ") está vazio. Por favor verifique.")));
     prepararColunas(sqlDados, binds);
 
     Consulta final(m_nomeBase);
@@ -309,9 +315,13 @@ EtiquetaZpl LayoutListaCampos::renderizar(const BindsEtiqueta& binds, const QStr
     if (final.eof()) {
         int quantidade = 0;
         const QString lista = listaBinds(sqlDados, binds, &quantidade);
-        throw Erro(traduzir("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
-                   textoIdLayout(m_id) + traduzir(") ! Parametros: ") + lista +
-                   traduzir("Total parametros: ") + QString::number(quantidade));
+        throw Erro(
+            traduzir(QT_TRANSLATE_NOOP(
+                "desossa::Etiquetas", "Etiqueta não impressa, faça a pesagem novamente.Layout (")) +
+            textoIdLayout(m_id) +
+            traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", ") ! Parametros: ")) + lista +
+            traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Total parametros: ")) +
+            QString::number(quantidade));
     }
     QList<QVariantList> linhas;
     for (; !final.eof(); final.proximo()) {
@@ -329,8 +339,8 @@ EtiquetaZpl LayoutListaCampos::renderizar(const BindsEtiqueta& binds, const QStr
         for (const QVariantList& valores : linhas)
             for (qsizetype i = 0; i < valores.size(); ++i) {
                 const QString v = valores[i].isNull() ? QString() : valores[i].toString();
-                texto += (i < m_colunas.size() && m_colunas[i].unicode) ? HexParaTexto(v.toLatin1())
-                                                                         : v;
+                texto +=
+                    (i < m_colunas.size() && m_colunas[i].unicode) ? HexParaTexto(v.toLatin1()) : v;
             }
         return EtiquetaZpl::preparar(texto);
     }

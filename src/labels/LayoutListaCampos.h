@@ -1,14 +1,14 @@
 #pragma once
 
-#include "EtiquetaZpl.h"
 #include "desossa_labels_export.h"
+#include "EtiquetaZpl.h"
 
+#include <optional>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <optional>
 #include <utility>
 
 namespace desossa {

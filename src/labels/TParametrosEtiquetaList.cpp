@@ -2,8 +2,8 @@
 
 #include "Consulta.h"
 #include "EnvioEtiqueta.h"
-#include "LayoutListaCampos.h"
 #include "Erro.h"
+#include "LayoutListaCampos.h"
 #include "NomeTerminal.h"
 #include "RotinasSessao.h"
 #include "Texto.h"
@@ -21,7 +21,7 @@ namespace {
 
 QString traduzir(const char* texto)
 {
-    return QCoreApplication::translate("desossa::TParametrosEtiquetaList", texto);
+    return QCoreApplication::translate("desossa::Etiquetas", texto);
 }
 
 // Field type numbers of the bind messages (string, integer, float,
@@ -56,7 +56,7 @@ bool converter(const TParametrosEtiqueta& p, QVariant& saida)
         break;
     case TParametrosEtiqueta::Tipo::Integer: {
         const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok)
-                                                           : v.toDouble(&ok);
+                                                          : v.toDouble(&ok);
         ok = ok && d == double(qint64(d));
         saida = qint64(d);
         break;
@@ -111,8 +111,7 @@ const TParametrosEtiqueta* TParametrosEtiquetaList::GetParam(const QString& nome
 }
 
 QList<EtiquetaZpl> TParametrosEtiquetaList::renderizarZPL(const QString& sqlFixa,
-                                                          const QString& resolucao,
-                                                          double idLayout,
+                                                          const QString& resolucao, double idLayout,
                                                           const QString& nomeBase) const
 {
     const QString r = resolucao.isEmpty() ? ModeloZpl::resolucaoEstacao(nomeBase) : resolucao;
@@ -137,7 +136,8 @@ QString ModeloZpl::resolucaoEstacao(const QString& nomeBase)
     q.adicionarLinha(u"  where b.codigo_empresa = :codigo_empresa "_s);
     q.adicionarLinha(u"    and b.estacao = :estacao "_s);
     const QVariant empresa = EmpresaAtual();
-    q.bind(u"codigo_empresa"_s, empresa.isNull() ? QVariant() : QVariant(qint64(empresa.toDouble())));
+    q.bind(u"codigo_empresa"_s,
+           empresa.isNull() ? QVariant() : QVariant(qint64(empresa.toDouble())));
     q.bind(u"estacao"_s, ObterNomeTerminal());
     q.abrir();
     // No row, or a row without a resolution: 203 dpi.
@@ -149,22 +149,27 @@ ModeloZpl ModeloZpl::carregar(double idLayout, const QString& resolucao, const Q
 {
     const QString id = textoIdLayout(idLayout);
     Consulta q(nomeBase);
-    q.setSql(u"SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi "_s);
+    q.setSql(
+        u"SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi "_s);
     q.adicionarLinha(u"  FROM KORVA_VEN.LAYOUT_EXP L "_s);
     q.adicionarLinha(u" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP "_s);
     q.adicionarLinha(u"   AND L.NOVO_LAYOUT = 1 "_s);
     q.bind(u"ID_LAYOUT_EXP"_s, idLayout);
     q.abrir();
     if (q.eof())
-        throw Erro(traduzir("Layout Etiqueta (") + id +
-                   traduzir(") não localizado. Por favor verifique."));
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Layout Etiqueta (")) + id +
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              ") não localizado. Por favor verifique.")));
     ModeloZpl m;
     m.m_id = idLayout;
     m.m_nomeBase = nomeBase;
     m.m_sql = q.campo(u"SQL"_s).toString();
     if (m.m_sql.trimmed().isEmpty())
-        throw Erro(traduzir("O campo Comando SQL do Layout Etiqueta (") + id +
-                   traduzir(") está vazio. Por favor verifique."));
+        throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              "O campo Comando SQL do Layout Etiqueta (")) +
+                   id +
+                   traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                              ") está vazio. Por favor verifique.")));
     struct Coluna
     {
         const char* resolucao;
@@ -179,16 +184,20 @@ ModeloZpl ModeloZpl::carregar(double idLayout, const QString& resolucao, const Q
             continue;
         m.m_modelo = q.campo(QString::fromLatin1(c.coluna)).toString();
         if (m.m_modelo.trimmed().isEmpty())
-            throw Erro(traduzir("O campo Código ZPL ") + QString::fromLatin1(c.dpi) +
-                       traduzir(" do Layout Etiqueta (") + id +
-                       traduzir(") está vazio. Por favor verifique."));
+            throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "O campo Código ZPL ")) +
+                       QString::fromLatin1(c.dpi) +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " do Layout Etiqueta (")) +
+                       id +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                  ") está vazio. Por favor verifique.")));
         return m;
     }
     // A resolution without a template would send blank labels and count them
     // as printed.
-    throw Erro(traduzir("Resolução de impressora (") + resolucao +
-               traduzir(") não prevista no Layout Etiqueta (") + id +
-               traduzir("). Por favor verifique."));
+    throw Erro(
+        traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Resolução de impressora (")) + resolucao +
+        traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", ") não prevista no Layout Etiqueta (")) +
+        id + traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "). Por favor verifique.")));
 }
 
 QList<EtiquetaZpl> ModeloZpl::renderizar(const TParametrosEtiquetaList& parametros,
@@ -203,14 +212,20 @@ QList<EtiquetaZpl> ModeloZpl::renderizar(const TParametrosEtiquetaList& parametr
         const QString bind = comDoisPontos.mid(1);
         const TParametrosEtiqueta* p = parametros.GetParam(bind);
         if (!p)
-            throw Erro(traduzir("Parâmetro (") + bind +
-                       traduzir(") informado no SQL do Layout de Etiqueta (") + id +
-                       traduzir(") não previsto na Rotina de Impressão"));
+            throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Parâmetro (")) + bind +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                  ") informado no SQL do Layout de Etiqueta (")) +
+                       id +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                  ") não previsto na Rotina de Impressão")));
         QVariant valor;
         if (!converter(*p, valor))
-            throw Erro(traduzir("Atenção Problemas no parâmetro ") + bind +
-                       traduzir(" com valor ") + textoDoValor(p->valor) +
-                       traduzir(" e tipo de dados ") + QString::number(numeroTipo(p->tipoDados)));
+            throw Erro(traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas",
+                                                  "Atenção Problemas no parâmetro ")) +
+                       bind + traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " com valor ")) +
+                       textoDoValor(p->valor) +
+                       traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", " e tipo de dados ")) +
+                       QString::number(numeroTipo(p->tipoDados)));
         q.bind(bind, valor);
         binds.append({bind, valor});
     }
@@ -218,9 +233,12 @@ QList<EtiquetaZpl> ModeloZpl::renderizar(const TParametrosEtiquetaList& parametr
     if (q.eof()) {
         int quantidade = 0;
         const QString lista = listaBinds(sql, binds, &quantidade);
-        throw Erro(traduzir("Etiqueta não impressa, faça a pesagem novamente.Layout (") + id +
-                   traduzir(") ! Parametros: ") + lista + traduzir("Total parametros: ") +
-                   QString::number(quantidade));
+        throw Erro(
+            traduzir(QT_TRANSLATE_NOOP(
+                "desossa::Etiquetas", "Etiqueta não impressa, faça a pesagem novamente.Layout (")) +
+            id + traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", ") ! Parametros: ")) + lista +
+            traduzir(QT_TRANSLATE_NOOP("desossa::Etiquetas", "Total parametros: ")) +
+            QString::number(quantidade));
     }
     QList<EtiquetaZpl> etiquetas;
     for (; !q.eof(); q.proximo()) {

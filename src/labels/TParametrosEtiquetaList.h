@@ -1,13 +1,13 @@
 #pragma once
 
-#include "EtiquetaZpl.h"
 #include "desossa_labels_export.h"
+#include "EtiquetaZpl.h"
 
+#include <memory>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
-#include <memory>
 #include <vector>
 
 namespace desossa {

@@ -10,6 +10,8 @@
 #include "ImpressoraAtual.h"
 #include "TParametrosEtiquetaList.h"
 
+#include <future>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -19,8 +21,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
-#include <future>
-#include <gtest/gtest.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -246,7 +246,9 @@ TEST_F(ImpressaoEtiqueta, MesmosAcentosEmCadaCanal)
         EXPECT_EQ(m_generic->novos(), QList<QByteArray>{c.esperado});
     }
     // The template engine stamps the layout's use.
-    EXPECT_FALSE(valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s).isNull());
+    EXPECT_FALSE(
+        valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s)
+            .isNull());
 }
 
 TEST_F(ImpressaoEtiqueta, CanalQueFalhaNaoImprime)
@@ -256,13 +258,17 @@ TEST_F(ImpressaoEtiqueta, CanalQueFalhaNaoImprime)
     const QString recusa = u"tcp:127.0.0.1:%1"_s.arg(s.serverPort());
     s.close(); // nobody listens there: the connection is refused
 
-    const QString usoAntes = valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s).toString();
+    const QString usoAntes =
+        valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s)
+            .toString();
     EXPECT_EQ(erroDe([&] { imprimir(911, recusa); }),
               u"Problemas ao abrir a porta "_s + recusa + u" da impressora !"_s);
     EXPECT_EQ(erroDe([&] { imprimir(913, recusa); }),
               u"Problemas ao abrir conexão com a porta "_s + recusa + u" da impressora !"_s);
     // A label that did not go out does not stamp the layout's use.
-    EXPECT_EQ(valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s).toString(), usoAntes);
+    EXPECT_EQ(valor(u"select data_utilizacao from korva_ven.layout_exp where id_layout_exp = 913"_s)
+                  .toString(),
+              usoAntes);
 
     // A queue that refuses jobs.
     comando(u"cupsreject"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
@@ -297,24 +303,33 @@ TEST_F(ImpressaoEtiqueta, EtiquetaQueNaoRenderizaNaoTocaAPorta)
 {
     gravar(arquivo(), "anterior");
     const QVariant sql = valor(u"select sql from korva_ven.layout_exp where id_layout_exp = 912"_s);
-    executar(u"update korva_ven.layout_exp set sql = sql || ' WHERE false' where id_layout_exp = 912"_s);
+    executar(
+        u"update korva_ven.layout_exp set sql = sql || ' WHERE false' where id_layout_exp = 912"_s);
     const QString semLinha = erroDe([&] { imprimir(912, u"ETIQUETAS"_s); });
     executar(u"update korva_ven.layout_exp set sql = '"_s + sql.toString().replace(u'\'', u"''"_s) +
              u"' where id_layout_exp = 912"_s);
-    EXPECT_EQ(semLinha, u"Etiqueta não impressa, faça a pesagem novamente.Layout (912) ! Parametros: "
-                        "ID_ORDEM_PRODUCAO = 42\rTotal parametros: 1"_s);
+    EXPECT_EQ(semLinha,
+              u"Etiqueta não impressa, faça a pesagem novamente.Layout (912) ! Parametros: "
+              "ID_ORDEM_PRODUCAO = 42\rTotal parametros: 1"_s);
     EXPECT_EQ(conteudo(arquivo()), QByteArray("anterior"));
 
-    const auto semLayout = m_estacao.ImprimirEtiquetaEntradaDesossa({QVariant(), 1, {}, 42.0}, u"ETIQUETAS"_s);
+    const auto semLayout =
+        m_estacao.ImprimirEtiquetaEntradaDesossa({QVariant(), 1, {}, 42.0}, u"ETIQUETAS"_s);
     EXPECT_FALSE(semLayout.impressa);
-    EXPECT_EQ(semLayout.mensagem,
-              u"É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"_s);
-    const auto inativo = m_estacao.ImprimirEtiquetaEntradaDesossa({911, 0, u"ENTRADA 1"_s, 42.0}, u"ETIQUETAS"_s);
-    EXPECT_EQ(inativo.mensagem, u"O Layout (ENTRADA 1) encontra-se inativo! Por favor, verifique! "_s);
-    const auto destino = m_estacao.ImprimirEtiquetaDestinoAbate({QVariant(), 1, {}, {}, {}, {}}, u"ETIQUETAS"_s);
+    EXPECT_EQ(
+        semLayout.mensagem,
+        u"É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"_s);
+    const auto inativo =
+        m_estacao.ImprimirEtiquetaEntradaDesossa({911, 0, u"ENTRADA 1"_s, 42.0}, u"ETIQUETAS"_s);
+    EXPECT_EQ(inativo.mensagem,
+              u"O Layout (ENTRADA 1) encontra-se inativo! Por favor, verifique! "_s);
+    const auto destino =
+        m_estacao.ImprimirEtiquetaDestinoAbate({QVariant(), 1, {}, {}, {}, {}}, u"ETIQUETAS"_s);
     EXPECT_EQ(destino.mensagem,
               u"É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"_s);
-    const auto destinoInativo = m_estacao.ImprimirEtiquetaDestinoAbate({911, 0, {}, {}, {}, {}}, u"ETIQUETAS"_s);
-    EXPECT_EQ(destinoInativo.mensagem, u"O Layout (911) encontra-se inativo! Por favor, verifique! "_s);
+    const auto destinoInativo =
+        m_estacao.ImprimirEtiquetaDestinoAbate({911, 0, {}, {}, {}, {}}, u"ETIQUETAS"_s);
+    EXPECT_EQ(destinoInativo.mensagem,
+              u"O Layout (911) encontra-se inativo! Por favor, verifique! "_s);
     EXPECT_EQ(conteudo(arquivo()), QByteArray("anterior"));
 }

@@ -7,9 +7,9 @@
 #include "RotinasSessao.h"
 #include "TParametrosEtiquetaList.h"
 
-#include <QDate>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <QDate>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -122,18 +122,21 @@ TEST_F(LayoutEtiqueta, ListaDeCamposGeraOsBytesExatos)
     // ^CI27: the accents go out in the 8-bit code page.
     EXPECT_EQ(e.codificacao(), Codificacao::PaginaCodigo8Bits);
     EXPECT_TRUE(e.bytes().contains("Cora\xe7\xe3o \xf1"));
-    EXPECT_EQ(valor(u"select count(*) from korva_ven.layout_exp where id_layout_exp = 901"_s).toInt(), 1);
+    EXPECT_EQ(
+        valor(u"select count(*) from korva_ven.layout_exp where id_layout_exp = 901"_s).toInt(), 1);
 }
 
 TEST_F(LayoutEtiqueta, LayoutLidoUmaVezPorEstacao)
 {
     EtiquetasEstacao estacao;
     const QString antes = estacao.renderizarDestinoAbate(destino(u"A"_s)).texto();
-    executar(u"update korva_ven.layout_exp_campo set conteudo = '^XZ^XZ' where id_layout_exp_campo = 90117"_s);
+    executar(
+        u"update korva_ven.layout_exp_campo set conteudo = '^XZ^XZ' where id_layout_exp_campo = 90117"_s);
     EXPECT_EQ(estacao.renderizarDestinoAbate(destino(u"A"_s)).texto(), antes);
     estacao.esquecerLayouts();
     EXPECT_TRUE(estacao.renderizarDestinoAbate(destino(u"A"_s)).texto().endsWith(u"^XZ^XZ\r\n"_s));
-    executar(u"update korva_ven.layout_exp_campo set conteudo = '^XZ' where id_layout_exp_campo = 90117"_s);
+    executar(
+        u"update korva_ven.layout_exp_campo set conteudo = '^XZ' where id_layout_exp_campo = 90117"_s);
 }
 
 TEST_F(LayoutEtiqueta, ModeloEmCadaResolucao)
@@ -144,7 +147,8 @@ TEST_F(LayoutEtiqueta, ModeloEmCadaResolucao)
         QString resolucao, etiqueta;
     };
     const Caso casos[] = {
-        {u"1"_s, u"^XA^CI28^PW812^FO10,10^FD0001'; -- Presunto defumado ç 12.5 <<FALTA>>^FS^XZ\r\n"_s},
+        {u"1"_s,
+         u"^XA^CI28^PW812^FO10,10^FD0001'; -- Presunto defumado ç 12.5 <<FALTA>>^FS^XZ\r\n"_s},
         {u"2"_s, u"^XA^CI28^PW1218^FO15,15^FD0001'; -- Presunto defumado ç^FS^XZ\r\n"_s},
         {u"3"_s, u"^XA^CI28^PW2436^FO30,30^FD0001'; -- Presunto defumado ç^FS^XZ\r\n"_s},
     };
@@ -163,9 +167,14 @@ TEST_F(LayoutEtiqueta, ResolucaoDaEstacao)
 {
     qputenv("ClientName", "DESOSSA01");
     SetEmpresa(1);
-    executar(u"update korva_pcp.parametro_balanca set resolucao_impressora_zebra = '2' where estacao = 'DESOSSA01'"_s);
+    executar(
+        u"update korva_pcp.parametro_balanca set resolucao_impressora_zebra = '2' where estacao = 'DESOSSA01'"_s);
     EXPECT_EQ(ModeloZpl::resolucaoEstacao(), u"2"_s);
-    EXPECT_TRUE(parametros().renderizarZPL(QString(), QString(), 902).value(0).texto().contains(u"^PW1218"_s));
+    EXPECT_TRUE(parametros()
+                    .renderizarZPL(QString(), QString(), 902)
+                    .value(0)
+                    .texto()
+                    .contains(u"^PW1218"_s));
     qputenv("ClientName", "TERMINAL_SEM_CADASTRO");
     EXPECT_EQ(ModeloZpl::resolucaoEstacao(), u"1"_s);
     qunsetenv("ClientName");
@@ -219,10 +228,12 @@ TEST_F(LayoutEtiqueta, FalhasDaListaDeCampos)
     EXPECT_EQ(erroDe([&] { estacao.renderizarDestinoAbate(destino(u"VAZIO"_s)); }),
               u"Etiqueta não impressa, faça a pesagem novamente.Layout (901) ! Parametros: "
               "LOTE = VAZIO\rDIA = SEG\rDATA_PRODUCAO = 15/12/2026\rTotal parametros: 3"_s);
-    EXPECT_TRUE(erroDe([&] { estacao.renderizarDestinoAbate(destino(u"A"_s, 905)); })
-                    .contains(u"tabela_que_nao_existe"_s));
-    EXPECT_EQ(erroDe([&] { estacao.renderizarDestinoAbate(destino(u"A"_s, 906)); }),
-              u"O campo NAO_EXISTE do Layout de Etiqueta (906) não existe no Comando SQL do layout."_s);
+    EXPECT_TRUE(erroDe([&] {
+                    estacao.renderizarDestinoAbate(destino(u"A"_s, 905));
+                }).contains(u"tabela_que_nao_existe"_s));
+    EXPECT_EQ(
+        erroDe([&] { estacao.renderizarDestinoAbate(destino(u"A"_s, 906)); }),
+        u"O campo NAO_EXISTE do Layout de Etiqueta (906) não existe no Comando SQL do layout."_s);
     EXPECT_EQ(erroDe([&] { estacao.renderizarDestinoAbate(destino(u"A"_s, 999)); }),
               u"Layout Etiqueta (999) não localizado. Por favor verifique."_s);
 }
@@ -234,10 +245,23 @@ TEST_F(LayoutEtiqueta, LayoutsDaDemonstracao)
     SetEmpresa(1);
     EtiquetasEstacao estacao;
     const QVariant ordem = valor(u"select min(id_ordem_producao) from korva_pcp.ordem_producao"_s);
-    const EtiquetaZpl entrada =
-        estacao.renderizarEntradaDesossa({1, 1, u"ENTRADA"_s, ordem});
+    const EtiquetaZpl entrada = estacao.renderizarEntradaDesossa({1, 1, u"ENTRADA"_s, ordem});
     EXPECT_TRUE(entrada.texto().startsWith(u"^XA\r\n^CI27"_s)) << entrada.texto().toStdString();
     EXPECT_TRUE(entrada.texto().endsWith(u"^XZ\r\n"_s));
+
+    // The accented entry labels of 0104: code page 1252 and UTF-8.
+    const EtiquetaZpl lista = estacao.renderizarEntradaDesossa({6, 1, u"ENTRADA"_s, ordem});
+    EXPECT_TRUE(lista.texto().contains(u"PRODUÇÃO^FS\r\n^FO20,80^A0N,30,30^FDOP "_s))
+        << lista.texto().toStdString();
+    EXPECT_EQ(lista.codificacao(), Codificacao::PaginaCodigo8Bits);
+    TParametrosEtiquetaList op;
+    op.Add({u"ID_ORDEM_PRODUCAO"_s, ordem, TParametrosEtiqueta::Tipo::Float});
+    for (const QString& r : {u"1"_s, u"2"_s, u"3"_s}) {
+        const QList<EtiquetaZpl> e = op.renderizarZPL({}, r, 5);
+        ASSERT_EQ(e.size(), 1);
+        EXPECT_FALSE(e[0].texto().contains(u"<<"_s)) << e[0].texto().toStdString();
+        EXPECT_TRUE(e[0].bytes().contains(u"Matéria-prima"_s.toUtf8()));
+    }
 
     const QVariant caixa = valor(u"select min(id_lote_entrada) from korva_pcp.lote_entrada"_s);
     TParametrosEtiquetaList lista;

@@ -6,9 +6,9 @@
 #include "LayoutListaCampos.h"
 #include "TParametrosEtiquetaList.h"
 
+#include <gtest/gtest.h>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -26,8 +26,8 @@ TEST(EtiquetaZpl, CodificacaoSegueOComandoDeCaracteres)
         // Declared UTF-8: as it is.
         {u"^XA^CI28^FDAção ñ^FS^XZ"_s, u"^XA^CI28^FDAção ñ^FS^XZ"_s, Codificacao::Utf8},
         // Declared code page 1252 with Latin-1 text: 8-bit bytes.
-        {u"^XA\r\n^CI27\r\n^FDAção é ñ^FS\r\n^XZ\r\n"_s, u"^XA\r\n^CI27\r\n^FDAção é ñ^FS\r\n^XZ\r\n"_s,
-         Codificacao::PaginaCodigo8Bits},
+        {u"^XA\r\n^CI27\r\n^FDAção é ñ^FS\r\n^XZ\r\n"_s,
+         u"^XA\r\n^CI27\r\n^FDAção é ñ^FS\r\n^XZ\r\n"_s, Codificacao::PaginaCodigo8Bits},
         // ASCII: nothing to choose, nothing changed.
         {u"^XA^FDABC^FS^XZ"_s, u"^XA^FDABC^FS^XZ"_s, Codificacao::PaginaCodigo8Bits},
         {u"^XA^CI28^FDABC^FS^XZ"_s, u"^XA^CI28^FDABC^FS^XZ"_s, Codificacao::Utf8},
@@ -45,10 +45,11 @@ TEST(EtiquetaZpl, CodificacaoSegueOComandoDeCaracteres)
         const EtiquetaZpl e = EtiquetaZpl::preparar(c.texto);
         EXPECT_EQ(e.texto(), c.esperado);
         EXPECT_EQ(e.codificacao(), c.codificacao);
-        EXPECT_EQ(e.bytes(), c.codificacao == Codificacao::Utf8 ? c.esperado.toUtf8()
-                                                                  : c.esperado.toLatin1());
+        EXPECT_EQ(e.bytes(),
+                  c.codificacao == Codificacao::Utf8 ? c.esperado.toUtf8() : c.esperado.toLatin1());
     }
-    EXPECT_EQ(EtiquetaZpl::preparar(u"^XA^CI27^FDç^FS^XZ"_s).bytes(), QByteArray("^XA^CI27^FD\xe7^FS^XZ"));
+    EXPECT_EQ(EtiquetaZpl::preparar(u"^XA^CI27^FDç^FS^XZ"_s).bytes(),
+              QByteArray("^XA^CI27^FD\xe7^FS^XZ"));
     EXPECT_TRUE(EtiquetaZpl::preparar(u" \r\n "_s).vazia());
 }
 
@@ -86,8 +87,10 @@ TEST(MontagemLayout, ExpressaoDeCadaCampo)
     };
     const Caso casos[] = {
         {"constante", campo(u"C"_s, u"^XA"_s), Variante::Trabalhador, u"'^XA' AS X1"_s},
-        {"constante com aspas", campo(u"C"_s, u"D'AGUA"_s), Variante::Estacao, u"'D''AGUA' AS X1"_s},
-        {"constante fixa", campo(u"C"_s, u"OP"_s, true, 4), Variante::Estacao, u" RPAD('OP', 4) AS X1"_s},
+        {"constante com aspas", campo(u"C"_s, u"D'AGUA"_s), Variante::Estacao,
+         u"'D''AGUA' AS X1"_s},
+        {"constante fixa", campo(u"C"_s, u"OP"_s, true, 4), Variante::Estacao,
+         u" RPAD('OP', 4) AS X1"_s},
         {"constante fixa sem tamanho", campo(u"C"_s, u"OP"_s, true), Variante::Estacao,
          u" RPAD('OP', NULL) AS X1"_s},
         {"constante aparada", campo(u"C"_s, u" A "_s, false, {}, {}, true), Variante::Trabalhador,
@@ -96,18 +99,20 @@ TEST(MontagemLayout, ExpressaoDeCadaCampo)
          u" RPAD(TRIM(TO_CHAR(\"PESO\", 'FM9G990D00', "_s + nls + u"), 8) AS X1"_s},
         {"número livre", campo(u"V"_s, u"PESO"_s, false, {}, u"FM0'0"_s), Variante::Trabalhador,
          u" TO_CHAR(\"PESO\", 'FM0''0', "_s + nls + u" AS X1"_s},
-        {"número aparado", campo(u"V"_s, u"PESO"_s, false, {}, u"FM0"_s, true), Variante::Trabalhador,
-         u" TRIM( TO_CHAR(\"PESO\", 'FM0', "_s + nls + u") AS X1"_s},
-        {"data fixa", campo(u"V"_s, u"DATA_PRODUCAO"_s, true, 10, u"DD/MM/YYYY"_s), Variante::Estacao,
-         u" RPAD(TO_CHAR(\"DATA_PRODUCAO\" , 'DD/MM/YYYY'), 10) AS X1"_s},
+        {"número aparado", campo(u"V"_s, u"PESO"_s, false, {}, u"FM0"_s, true),
+         Variante::Trabalhador, u" TRIM( TO_CHAR(\"PESO\", 'FM0', "_s + nls + u") AS X1"_s},
+        {"data fixa", campo(u"V"_s, u"DATA_PRODUCAO"_s, true, 10, u"DD/MM/YYYY"_s),
+         Variante::Estacao, u" RPAD(TO_CHAR(\"DATA_PRODUCAO\" , 'DD/MM/YYYY'), 10) AS X1"_s},
         {"texto", campo(u"V"_s, u"NOME"_s), Variante::Estacao, u" \"nome\" AS X1"_s},
         {"texto fixo aparado na estação", campo(u"V"_s, u"NOME"_s, true, 5, {}, true),
          Variante::Estacao, u" RPAD(\"nome\", 5) AS X1"_s},
         {"texto fixo aparado no trabalhador", campo(u"V"_s, u"NOME"_s, true, 5, {}, true),
          Variante::Trabalhador, u" TRIM(\"nome\") AS X1"_s},
         {"unicode", campo(u"U"_s, u"NOME"_s), Variante::Trabalhador, u" \"nome\" AS X1UNICODE"_s},
-        {"U é constante na estação", campo(u"U"_s, u"NOME"_s), Variante::Estacao, u"'NOME' AS X1"_s},
-        {"nome com aspas duplas", campo(u"V"_s, u"A\"B"_s), Variante::Estacao, u" \"A\"\"B\" AS X1"_s},
+        {"U é constante na estação", campo(u"U"_s, u"NOME"_s), Variante::Estacao,
+         u"'NOME' AS X1"_s},
+        {"nome com aspas duplas", campo(u"V"_s, u"A\"B"_s), Variante::Estacao,
+         u" \"A\"\"B\" AS X1"_s},
         {"coluna binária", campo(u"V"_s, u"FOTO"_s), Variante::Estacao, QString()},
     };
     const QSqlRecord dados = registroDados();
@@ -117,19 +122,24 @@ TEST(MontagemLayout, ExpressaoDeCadaCampo)
         EXPECT_EQ(col ? col->expressao : QString(), c.esperado);
     }
     try {
-        LayoutListaCampos::montarColuna(campo(u"V"_s, u"NAO_EXISTE"_s), dados, Variante::Estacao, 7);
+        LayoutListaCampos::montarColuna(campo(u"V"_s, u"NAO_EXISTE"_s), dados, Variante::Estacao,
+                                        7);
         ADD_FAILURE() << "no error";
     } catch (const Erro& e) {
-        EXPECT_EQ(e.mensagem(), u"O campo NAO_EXISTE do Layout de Etiqueta (7) não existe no Comando "
-                                "SQL do layout."_s);
+        EXPECT_EQ(e.mensagem(),
+                  u"O campo NAO_EXISTE do Layout de Etiqueta (7) não existe no Comando "
+                  "SQL do layout."_s);
     }
 }
 
 TEST(MontagemLayout, LinhasAgrupadasPorRegistro)
 {
-    auto col = [](const QString& r) { return LayoutListaCampos::Coluna{QString(), r, false}; };
+    auto col = [](const QString& r) {
+        return LayoutListaCampos::Coluna{QString(), r, false};
+    };
     // Records 1 (three fields), 10 (one field): X1 and X10 are two lines.
-    const QList<LayoutListaCampos::Coluna> colunas{col(u"1"_s), col(u"1"_s), col(u"1"_s), col(u"10"_s)};
+    const QList<LayoutListaCampos::Coluna> colunas{col(u"1"_s), col(u"1"_s), col(u"1"_s),
+                                                   col(u"10"_s)};
     const QList<QVariantList> linhas{{u"OP  "_s, u"000123  "_s, QVariant(), u" fim  "_s},
                                      {u"OP  "_s, u"000124"_s, u"x"_s, u"fim"_s}};
     // Each row starts anew: no line is written twice or carried into the
@@ -155,10 +165,10 @@ TEST(ModeloZpl, Marcadores)
         r.append(f);
     };
     coluna(u"NUMERO_CAIXA"_s, u"00001234"_s);
-    coluna(u"descricao"_s, u"Coração"_s);       // folded by the server: DESCRICAO
+    coluna(u"descricao"_s, u"Coração"_s); // folded by the server: DESCRICAO
     coluna(u"Peso"_s, 12.5);
-    coluna(u"NOME"_s, u"4100E7006F00"_s);       // UTF-16LE "Aço" in hexadecimal
-    coluna(u"TEXTO"_s, u"<<NUMERO_CAIXA>>"_s);  // a value that looks like a placeholder
+    coluna(u"NOME"_s, u"4100E7006F00"_s);      // UTF-16LE "Aço" in hexadecimal
+    coluna(u"TEXTO"_s, u"<<NUMERO_CAIXA>>"_s); // a value that looks like a placeholder
 
     struct Caso
     {
