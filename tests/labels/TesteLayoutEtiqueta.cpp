@@ -250,10 +250,10 @@ TEST_F(LayoutEtiqueta, LayoutsDaDemonstracao)
     EXPECT_TRUE(entrada.texto().endsWith(u"^XZ\r\n"_s));
 
     // The accented entry labels of 0104: code page 1252 and UTF-8.
-    const EtiquetaZpl lista = estacao.renderizarEntradaDesossa({6, 1, u"ENTRADA"_s, ordem});
-    EXPECT_TRUE(lista.texto().contains(u"PRODUÇÃO^FS\r\n^FO20,80^A0N,30,30^FDOP "_s))
-        << lista.texto().toStdString();
-    EXPECT_EQ(lista.codificacao(), Codificacao::PaginaCodigo8Bits);
+    const EtiquetaZpl campos = estacao.renderizarEntradaDesossa({6, 1, u"ENTRADA"_s, ordem});
+    EXPECT_TRUE(campos.texto().contains(u"PRODUÇÃO^FS\r\n^FO20,80^A0N,30,30^FDOP "_s))
+        << campos.texto().toStdString();
+    EXPECT_EQ(campos.codificacao(), Codificacao::PaginaCodigo8Bits);
     TParametrosEtiquetaList op;
     op.Add({u"ID_ORDEM_PRODUCAO"_s, ordem, TParametrosEtiqueta::Tipo::Float});
     for (const QString& r : {u"1"_s, u"2"_s, u"3"_s}) {
