@@ -229,6 +229,129 @@
     </message>
 </context>
 <context>
+    <name>desossa::Etiquetas</name>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problems opening the connection to port </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> of the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problems opening port </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
+        <translation>The Label Layout must be set up in the Slaughter Destination register!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>The Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
+        <translation>The Label Layout must be set up in the Production Line register!!!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (</source>
+        <translation>Label Layout (</translation>
+    </message>
+    <message>
+        <source>) não localizado. Por favor verifique.</source>
+        <translation>) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo </source>
+        <translation>The field </translation>
+    </message>
+    <message>
+        <source> do Layout de Etiqueta (</source>
+        <translation> of Label Layout (</translation>
+    </message>
+    <message>
+        <source>) não existe no Comando SQL do layout.</source>
+        <translation>) does not exist in the layout's SQL statement.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (</source>
+        <translation>The SQL Statement field of Label Layout (</translation>
+    </message>
+    <message>
+        <source>) está vazio. Por favor verifique.</source>
+        <translation>) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (</source>
+        <translation>Label not printed, weigh again.Layout (</translation>
+    </message>
+    <message>
+        <source>) ! Parametros: </source>
+        <translation>) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parameters: </translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL </source>
+        <translation>The ZPL Code field </translation>
+    </message>
+    <message>
+        <source> do Layout Etiqueta (</source>
+        <translation> of Label Layout (</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (</source>
+        <translation>Printer resolution (</translation>
+    </message>
+    <message>
+        <source>) não prevista no Layout Etiqueta (</source>
+        <translation>) not provided for in Label Layout (</translation>
+    </message>
+    <message>
+        <source>). Por favor verifique.</source>
+        <translation>). Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (</source>
+        <translation>Parameter (</translation>
+    </message>
+    <message>
+        <source>) informado no SQL do Layout de Etiqueta (</source>
+        <translation>) given in the SQL of Label Layout (</translation>
+    </message>
+    <message>
+        <source>) não previsto na Rotina de Impressão</source>
+        <translation>) not provided for by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro </source>
+        <translation>Attention Problems with parameter </translation>
+    </message>
+    <message>
+        <source> com valor </source>
+        <translation> with value </translation>
+    </message>
+    <message>
+        <source> e tipo de dados </source>
+        <translation> and data type </translation>
+    </message>
+</context>
+<context>
     <name>desossa::FormaEntradaEstacao</name>
     <message>
         <source>Terminal: </source>

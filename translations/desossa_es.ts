@@ -229,6 +229,129 @@
     </message>
 </context>
 <context>
+    <name>desossa::Etiquetas</name>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problemas al abrir la conexión con el puerto </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> de la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problemas al abrir el puerto </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
+        <translation>¡¡¡Es necesario configurar el Layout de Etiqueta en el registro Destino de la Faena!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>El Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
+        <translation>¡¡¡Es necesario configurar el Layout de Etiqueta en el Registro de Línea de Producción!!!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (</source>
+        <translation>Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>) não localizado. Por favor verifique.</source>
+        <translation>) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo </source>
+        <translation>El campo </translation>
+    </message>
+    <message>
+        <source> do Layout de Etiqueta (</source>
+        <translation> del Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>) não existe no Comando SQL do layout.</source>
+        <translation>) no existe en el Comando SQL del layout.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (</source>
+        <translation>El campo Comando SQL del Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>) está vazio. Por favor verifique.</source>
+        <translation>) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (</source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (</translation>
+    </message>
+    <message>
+        <source>) ! Parametros: </source>
+        <translation>) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parámetros: </translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL </source>
+        <translation>El campo Código ZPL </translation>
+    </message>
+    <message>
+        <source> do Layout Etiqueta (</source>
+        <translation> del Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (</source>
+        <translation>Resolución de impresora (</translation>
+    </message>
+    <message>
+        <source>) não prevista no Layout Etiqueta (</source>
+        <translation>) no prevista en el Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>). Por favor verifique.</source>
+        <translation>). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (</source>
+        <translation>Parámetro (</translation>
+    </message>
+    <message>
+        <source>) informado no SQL do Layout de Etiqueta (</source>
+        <translation>) informado en el SQL del Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>) não previsto na Rotina de Impressão</source>
+        <translation>) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro </source>
+        <translation>Atención Problemas en el parámetro </translation>
+    </message>
+    <message>
+        <source> com valor </source>
+        <translation> con valor </translation>
+    </message>
+    <message>
+        <source> e tipo de dados </source>
+        <translation> y tipo de datos </translation>
+    </message>
+</context>
+<context>
     <name>desossa::FormaEntradaEstacao</name>
     <message>
         <source>Terminal: </source>

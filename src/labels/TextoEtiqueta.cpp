@@ -1,0 +1,10 @@
+#include "TextoEtiqueta.h"
+
+namespace desossa {
+
+QString textoIdLayout(double id)
+{
+    return QString::number(id, 'g', 15);
+}
+
+} // namespace desossa
