@@ -17,8 +17,9 @@
 --     "0 à 30". ...";
 --   R000000000101213 / R000000000101223 (carcass 1012, up to 24 months, pH
 --     "EX", 9 hours in the maturation chamber): accepted.
--- The same labels on an order of the internal market are accepted, and the
--- Chilean order 1004 refuses yesterday's lot as disqualified for Chile.
+-- The destination check of an internal-market order accepts both carcasses;
+-- that of the Chilean order 1004 refuses yesterday's lot as disqualified for
+-- Chile. Order 1011 is listed among today's orders of line 1 on the panel.
 -- Ids of this file: destination 7, sales order 9003, table 110, items
 -- 1101-1102, order 1011, history row 51.
 
