@@ -352,6 +352,105 @@
     </message>
 </context>
 <context>
+    <name>desossa::ExigenciasDestino</name>
+    <message>
+        <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
+        <translation>No Procedence allowed for this Production Order! Please check.</translation>
+    </message>
+    <message>
+        <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!
+Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !
+Esta etiqueta não pode ser lida nesta O.P.!</source>
+        <translation>The label read was not issued by a Quartering weighing!
+The data needed to check the requirements of the destination of this P.O.'s Sales Order Items cannot be obtained!
+This label cannot be read on this P.O.!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
+        <translation>Operation not allowed!
+This carcass belongs to a lot disqualified for the Destination Market %1!</translation>
+    </message>
+    <message>
+        <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.
+Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
+        <translation>The procedences of the Destination Market of this Production Order's Items are not set up.
+Open the "Slaughter Destination" register and enter the allowed procedences!!!</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino &quot;%1&quot; - %2 da O.V. não permite carcaças habilitada para &quot;%3&quot; - %4</source>
+        <translation>The Destination Market "%1" - %2 of the S.O. does not allow carcasses qualified for "%3" - %4</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino &quot;%1&quot; da O.V. não permite a Classificação Chile &quot;%2&quot;</source>
+        <translation>The Destination Market "%1" of the S.O. does not allow the Chile Classification "%2"</translation>
+    </message>
+    <message>
+        <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
+        <translation>Operation not Allowed! The Slaughter Date of the Production Order must be entered on the "Raw Material Lot" tab.</translation>
+    </message>
+    <message>
+        <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). 
+E o destino informado na Ordem de Venda exige que essas datas sejam iguais.!</source>
+        <translation>The slaughter date of the production order (%1) is not the carcass's slaughter date (%2). 
+And the destination of the Sales Order demands that these dates be equal.!</translation>
+    </message>
+    <message>
+        <source>PH não informado para esta Carcaça!
+Data Abate: %1
+Sequência: %2</source>
+        <translation>pH not entered for this Carcass!
+Slaughter Date: %1
+Sequence: %2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada por PH!
+PH Carcaça = %1
+PH Mercado Destino = %2 a %3</source>
+        <translation>This carcass is not classified by pH!
+Carcass pH = %1
+Destination Market pH = %2 to %3</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. 
+E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as "EX" - Exportable in the pH entry. 
+And the destination of the Sales Order demands that the pH be checked.!!</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. 
+E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as "EX" or "NR" - Exportable or Not Exportable in the pH entry. 
+And the destination of the Sales Order demands that the pH be checked.!!</translation>
+    </message>
+    <message>
+        <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
+        <translation>The carcass belongs to a chamber that is NOT marked as matured in the pH entry!!</translation>
+    </message>
+    <message>
+        <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. 
+E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
+        <translation>The maturation time - %1 hour(s) -  is longer than the interval between closing and opening the chamber (%2) - %3 hour(s) -. 
+And the destination of the Sales Order demands that it be longer or equal.!!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1
+Motivo(s) :%2</source>
+        <translation>Operation not Allowed! The carcass was Disqualified for the Destination Market %1
+Reason(s) :%2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de &quot;%3 à %4&quot;. 
+O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
+        <translation>This carcass has an age(%1 - %2) not valid for the Sales Order Destination, which provides for an age of "%3 to %4". 
+The destination of the Sales Order demands a valid age!!</translation>
+    </message>
+    <message>
+        <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é &quot;%1&quot; e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
+        <translation>This raw material cannot be entered: its procedence is "%1", which is not allowed for this Production Order! Allowed procedences: (%2)!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::FormaEntradaEstacao</name>
     <message>
         <source>Terminal: </source>
