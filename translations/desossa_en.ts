@@ -57,7 +57,7 @@
     <name>desossa::DialogoCredenciais</name>
     <message>
         <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
-        <translation>The server did not check this user's password; ask the administrator to require a password (scram-sha-256) in pg_hba.conf.</translation>
+        <translation>The server did not check this user&apos;s password; ask the administrator to require a password (scram-sha-256) in pg_hba.conf.</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     <name>desossa::MapaPortas</name>
     <message>
         <source>A porta &quot;%1&quot; não está configurada nesta estação (portas.ini).</source>
-        <translation>The port "%1" is not configured on this workstation (portas.ini).</translation>
+        <translation>The port &quot;%1&quot; is not configured on this workstation (portas.ini).</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>desossa::ModuloDesossa</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server's date/time is very different from this computer's.</translation>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -423,18 +423,6 @@
     <message>
         <source>Detalhes da Pesagem da Carcaça</source>
         <translation>Carcass Weighing Details</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Tipificação</source>
-        <translation>Typing</translation>
-    </message>
-    <message>
-        <source>Qualidade</source>
-        <translation>Quality</translation>
     </message>
     <message>
         <source>Número</source>
@@ -620,7 +608,7 @@
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Type the User's name and Password</translation>
+        <translation>Type the User&apos;s name and Password</translation>
     </message>
     <message>
         <source>Usuário</source>
@@ -789,7 +777,7 @@
     <message>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
-        <translation>No "Production Location" registered for user %1.
+        <translation>No &quot;Production Location&quot; registered for user %1.
  Enter the Production Location in the Parameters to continue!</translation>
     </message>
     <message>
@@ -858,10 +846,6 @@
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Load GRF</translation>
-    </message>
-    <message>
-        <source>Produto &lt;Ctrl+F3&gt;</source>
-        <translation>Product &lt;Ctrl+F3&gt;</translation>
     </message>
     <message>
         <source>Ordem Produção</source>
@@ -1145,7 +1129,7 @@
     <name>desossa::TF_PesquisaGlobal5Report</name>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -1321,7 +1305,7 @@
     </message>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
-        <translation>Field "%1" not found.</translation>
+        <translation>Field &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>Gravação não prevista para esta tabela.</source>

@@ -266,7 +266,7 @@
     <name>desossa::MapaPortas</name>
     <message>
         <source>A porta &quot;%1&quot; não está configurada nesta estação (portas.ini).</source>
-        <translation>El puerto "%1" no está configurado en esta estación (portas.ini).</translation>
+        <translation>El puerto &quot;%1&quot; no está configurado en esta estación (portas.ini).</translation>
     </message>
 </context>
 <context>
@@ -423,18 +423,6 @@
     <message>
         <source>Detalhes da Pesagem da Carcaça</source>
         <translation>Detalles del Pesaje de la Canal</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Tipificação</source>
-        <translation>Tipificación</translation>
-    </message>
-    <message>
-        <source>Qualidade</source>
-        <translation>Calidad</translation>
     </message>
     <message>
         <source>Número</source>
@@ -789,7 +777,7 @@
     <message>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
-        <translation>Ningún "Local de Producción" registrado para el usuario %1.
+        <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.
  ¡Informe el Local de Producción en los Parámetros para continuar!</translation>
     </message>
     <message>
@@ -858,10 +846,6 @@
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
-    </message>
-    <message>
-        <source>Produto &lt;Ctrl+F3&gt;</source>
-        <translation>Producto &lt;Ctrl+F3&gt;</translation>
     </message>
     <message>
         <source>Ordem Produção</source>
@@ -1145,7 +1129,7 @@
     <name>desossa::TF_PesquisaGlobal5Report</name>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -1321,7 +1305,7 @@
     </message>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
-        <translation>Campo "%1" no encontrado.</translation>
+        <translation>Campo &quot;%1&quot; no encontrado.</translation>
     </message>
     <message>
         <source>Gravação não prevista para esta tabela.</source>

@@ -275,6 +275,24 @@ QString ConsultasEstacao::situacaoTabelaPcp(double idTabelaPcp)
     return q.eof() ? QString() : q.campo(0).toString();
 }
 
+bool ConsultasEstacao::ordemDoPainel(const ContextoPainel& c, double idOrdemProducao,
+                                     OrdemPainel& ordem)
+{
+    FiltroOrdensPainel f;
+    f.idLinhaProducao = c.linha.idLinhaProducao;
+    f.dataDesossa = c.dataProducao;
+    f.idLocalProducao = c.localProducao;
+    f.terminal = c.nomeTerminal;
+    f.controlaProducaoTerminal = c.parametros.controlaProducaoTerminal;
+    f.idProcesso = c.idProcesso;
+    for (const QSqlRecord& r : RotinasPainel::lerOrdens(f))
+        if (r.value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao) {
+            ordem = RotinasPainel::ordemDoRegistro(r);
+            return true;
+        }
+    return false;
+}
+
 ContextoPainel ConsultasEstacao::contextoDaOrdem(double idLinhaProducao, double idOrdemProducao,
                                                  const QString& terminal, const QDate& data)
 {
@@ -298,16 +316,7 @@ ContextoPainel ConsultasEstacao::contextoDaOrdem(double idLinhaProducao, double 
         if (!processos.isEmpty())
             c.idProcesso = processos.first().value(u"ID_PROCESSO"_s).toDouble();
     }
-    FiltroOrdensPainel f;
-    f.idLinhaProducao = idLinhaProducao;
-    f.dataDesossa = data;
-    f.idLocalProducao = c.localProducao;
-    f.terminal = c.nomeTerminal;
-    f.controlaProducaoTerminal = c.parametros.controlaProducaoTerminal;
-    f.idProcesso = c.idProcesso;
-    for (const QSqlRecord& r : RotinasPainel::lerOrdens(f))
-        if (r.value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao)
-            c.ordem = RotinasPainel::ordemDoRegistro(r);
+    ordemDoPainel(c, idOrdemProducao, c.ordem);
     return c;
 }
 

@@ -52,6 +52,10 @@ public:
     // at a terminal, read without the panel (tools and tests that drive the
     // station headless). The order is empty (id 0) when the panel would not
     // list it.
+    // The panel's row of an order (its list for the context's line, date,
+    // local, terminal and process); false when the panel does not list it.
+    static bool ordemDoPainel(const ContextoPainel& contexto, double idOrdemProducao,
+                              OrdemPainel& ordem);
     static ContextoPainel contextoDaOrdem(double idLinhaProducao, double idOrdemProducao,
                                           const QString& terminal, const QDate& data);
 };

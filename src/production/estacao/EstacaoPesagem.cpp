@@ -4,13 +4,13 @@
 #include "CicloPesagemEstacao.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
-#include "EntradaProdutoAcoes.h"
 #include "EstadoLeituraBalanca.h"
 #include "EstornoUltimaPesagem.h"
 #include "FormaEntradaEstacao.h"
 #include "LeitorBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "NomeTerminal.h"
+#include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "RotinasPeriferico.h"
 #include "RotinasSessao.h"
@@ -36,14 +36,15 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
 {
     m_estado.painel = painel;
     m_estado.dialogos = &dialogos;
-    m_semProduto = std::make_unique<EntradaProdutoAcoes>();
-    m_estado.produto = m_semProduto.get();
     m_leitura = new EstadoLeituraBalanca(this);
     m_estado.leitura = m_leitura;
     m_balanca = new BalancaEstacao(m_estado, this);
     m_ciclo = std::make_unique<CicloPesagemEstacao>(m_estado, *m_balanca);
     m_leitor = std::make_unique<LeitorCodigoBarras>(*this);
     m_formas = std::make_unique<FormaEntradaEstacao>(m_estado, *m_balanca, *m_ciclo, *m_leitor);
+    m_produto = new ProdutoTarasEstacao(*this, this);
+    m_estado.produto = m_produto;
+    connect(m_produto, &ProdutoTarasEstacao::alterado, this, &EstacaoPesagem::telaAlterada);
 
     connect(m_balanca, &BalancaEstacao::alterada, this, &EstacaoPesagem::telaAlterada);
     connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this,
@@ -66,11 +67,6 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
 EstacaoPesagem::~EstacaoPesagem()
 {
     fechar();
-}
-
-void EstacaoPesagem::setEntradaProduto(EntradaProdutoAcoes* acoes)
-{
-    m_estado.produto = acoes ? acoes : m_semProduto.get();
 }
 
 void EstacaoPesagem::avisoDispositivo(const QString& texto)
@@ -177,11 +173,7 @@ void EstacaoPesagem::FormShow()
     e.AtualizouOrdem = false;
     t.f1Habilitado = false;
     // 14. The default reel tare without the container panel; fixed tares.
-    l.taraBobina = 3.3;
-    l.taraGancheira = 0;
-    e.tara_carretilha_produto = l.taraBobina;
-    e.tara_gancheira_produto = l.taraGancheira;
-    e.produto->carregarTarasFixas();
+    e.produto->iniciarTaras();
     l.brutoExibido = u"0.0"_s;
     l.taraExibida = l.taraTotal();
     l.liquidoExibido = u'-' + formatarPeso(l.taraTotal());
@@ -190,7 +182,9 @@ void EstacaoPesagem::FormShow()
     l.arquivo_balanca = LerConfiguracao("arquivo_balanca_desossa").toString();
     e.produto->AtualizaNumeroCarcaca();
     t.numero = e.textoNumero();
-    e.produto->F8Gancheira();
+    e.produto->F8Gancheira(false);
+    // 16.
+    e.produto->abrirEspecies();
     // 17.
     if (!m_playerOk) {
         m_playerOk = new TocadorSom(TocadorSom::arquivoSomOk(), this);
@@ -198,18 +192,13 @@ void EstacaoPesagem::FormShow()
     }
     // 19.
     t.loteHabilitado = e.utiliza_rendimento == 1;
-    if (p.ordem.numeroLote.isValid() && !p.ordem.numeroLote.isNull() &&
-        p.ordem.numeroLote.toDouble() != 0) {
-        e.numeroLote = p.ordem.numeroLote.toString();
-        e.descricaoLote = p.ordem.descricaoLote;
-        e.id_parametro_lote = p.ordem.idParametroLote;
-    }
+    e.produto->carregarLoteOrdem();
     // 21.
     e.habilitadoUE = ConsultasEstacao::verifica_habilitado_ue(empresa);
     TotaisEstacao::AtualizaGrids(e);
     if (setIdTabelaPCP)
         setIdTabelaPCP(e.idTabelaEstacao());
-    e.produto->F8Gancheira();
+    e.produto->F8Gancheira(false);
     m_formas->cxRadioGroup1Click();
     // 22.
     t.formaEntradaVisivel = e.versaoControleEstoque != 2;
@@ -328,7 +317,7 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
         emit focar(Controle::Peso);
         return;
     case A::Gancheira:
-        e.produto->F8Gancheira();
+        e.produto->F8Gancheira(true);
         break;
     case A::Tara:
         e.produto->F9Tara();
@@ -396,6 +385,9 @@ void EstacaoPesagem::SpeedButton10Click()
         l.Pesando = true;
         l.v_validar_nova_pesagem = true;
     }
+    // Opening in "Manual" unticks the hook rack.
+    if (!m_estado.tela.gancheiraMarcada)
+        m_estado.produto->desmarcarGancheira();
     emit telaAlterada();
 }
 
@@ -500,8 +492,10 @@ void EstacaoPesagem::cmbOrdemProducaoClick(int linha)
     EstadoEstacao& e = m_estado;
     if (linha < 0 || linha >= e.Q_OrdemProducao.size())
         return;
-    e.indiceOrdem = linha;
-    AtualizaGrids();
+    // The order chosen must be one the panel lists; its totals and history
+    // follow it.
+    if (selecionarOrdem(e.Q_OrdemProducao.at(linha).value(u"ID_ORDEM_PRODUCAO"_s).toDouble()))
+        AtualizaGrids();
     e.produto->AtualizaNumeroCarcaca();
     e.tela.numero = e.textoNumero();
     aplicarTravaProduto(true);
@@ -509,6 +503,25 @@ void EstacaoPesagem::cmbOrdemProducaoClick(int linha)
     if (!formaMov.isEmpty())
         e.vFormaMovimentacao = formaMov;
     emit telaAlterada();
+}
+
+bool EstacaoPesagem::selecionarOrdem(double idOrdemProducao)
+{
+    EstadoEstacao& e = m_estado;
+    int linha = -1;
+    for (int i = 0; i < e.Q_OrdemProducao.size(); ++i)
+        if (e.Q_OrdemProducao.at(i).value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao)
+            linha = i;
+    if (linha < 0)
+        return false;
+    OrdemPainel ordem;
+    if (!ConsultasEstacao::ordemDoPainel(e.painel, idOrdemProducao, ordem))
+        return false;
+    e.indiceOrdem = linha;
+    e.painel.ordem = ordem;
+    e.tela.txtOrdemProducao = QString::number(ordem.idTabelaPcp, 'f', 0);
+    emit telaAlterada();
+    return true;
 }
 
 void EstacaoPesagem::Edit2Exit(const QString& texto)
