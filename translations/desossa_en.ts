@@ -57,7 +57,7 @@
     <name>desossa::DialogoCredenciais</name>
     <message>
         <source>O servidor não conferiu a senha deste usuário; peça ao administrador que exija senha (scram-sha-256) no pg_hba.conf.</source>
-        <translation>The server did not check this user&apos;s password; ask the administrator to require a password (scram-sha-256) in pg_hba.conf.</translation>
+        <translation>The server did not check this user's password; ask the administrator to require a password (scram-sha-256) in pg_hba.conf.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +227,10 @@
         <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
         <translation>The last weighing of this order was changed on another terminal. Nothing was reversed.</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>The weighing cannot be started or undone! <byte value="xd"/>There is no active hanging-rail production order for company %1 !</translation>
+    </message>
 </context>
 <context>
     <name>desossa::FormaEntradaEstacao</name>
@@ -266,7 +270,7 @@
     <name>desossa::MapaPortas</name>
     <message>
         <source>A porta &quot;%1&quot; não está configurada nesta estação (portas.ini).</source>
-        <translation>The port &quot;%1&quot; is not configured on this workstation (portas.ini).</translation>
+        <translation>The port "%1" is not configured on this workstation (portas.ini).</translation>
     </message>
 </context>
 <context>
@@ -320,7 +324,7 @@
     <name>desossa::ModuloDesossa</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
+        <translation>The server's date/time is very different from this computer's.</translation>
     </message>
 </context>
 <context>
@@ -608,7 +612,7 @@
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Type the User&apos;s name and Password</translation>
+        <translation>Type the User's name and Password</translation>
     </message>
     <message>
         <source>Usuário</source>
@@ -777,7 +781,7 @@
     <message>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
-        <translation>No &quot;Production Location&quot; registered for user %1.
+        <translation>No "Production Location" registered for user %1.
  Enter the Production Location in the Parameters to continue!</translation>
     </message>
     <message>
@@ -815,10 +819,6 @@
 </context>
 <context>
     <name>desossa::TF_PesagemDesossaDetalhe</name>
-    <message>
-        <source>A porta da impressora ainda não está disponível.</source>
-        <translation>The printer port is not available yet.</translation>
-    </message>
     <message>
         <source>O retorno de matéria-prima ainda não está disponível.</source>
         <translation>Raw material return is not available yet.</translation>
@@ -1129,7 +1129,7 @@
     <name>desossa::TF_PesquisaGlobal5Report</name>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
-        <translation>Field &quot;%1&quot; not found.</translation>
+        <translation>Field "%1" not found.</translation>
     </message>
     <message>
         <source>Gravação não prevista para esta tabela.</source>

@@ -227,6 +227,10 @@
         <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
         <translation>El último pesaje de esta orden fue modificado en otro terminal. No se anuló nada.</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>No existe Orden de Producción Tendal activa para la empresa %1 !</translation>
+    </message>
 </context>
 <context>
     <name>desossa::FormaEntradaEstacao</name>
@@ -266,7 +270,7 @@
     <name>desossa::MapaPortas</name>
     <message>
         <source>A porta &quot;%1&quot; não está configurada nesta estação (portas.ini).</source>
-        <translation>El puerto &quot;%1&quot; no está configurado en esta estación (portas.ini).</translation>
+        <translation>El puerto "%1" no está configurado en esta estación (portas.ini).</translation>
     </message>
 </context>
 <context>
@@ -777,7 +781,7 @@
     <message>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
-        <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.
+        <translation>Ningún "Local de Producción" registrado para el usuario %1.
  ¡Informe el Local de Producción en los Parámetros para continuar!</translation>
     </message>
     <message>
@@ -815,10 +819,6 @@
 </context>
 <context>
     <name>desossa::TF_PesagemDesossaDetalhe</name>
-    <message>
-        <source>A porta da impressora ainda não está disponível.</source>
-        <translation>El puerto de la impresora aún no está disponible.</translation>
-    </message>
     <message>
         <source>O retorno de matéria-prima ainda não está disponível.</source>
         <translation>La devolución de materia prima aún no está disponible.</translation>
@@ -1129,7 +1129,7 @@
     <name>desossa::TF_PesquisaGlobal5Report</name>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
-        <translation>Campo &quot;%1&quot; no encontrado.</translation>
+        <translation>Campo "%1" no encontrado.</translation>
     </message>
     <message>
         <source>Gravação não prevista para esta tabela.</source>

@@ -5,6 +5,7 @@
 // terminal. The demo terminal is DESOSSA01; its COM1 is mapped to the
 // pseudo-terminal in the workstation folder of the suite.
 
+#include "ArquivosPortaImpressora.h"
 #include "AtalhosEstacao.h"
 #include "BalancaEstacao.h"
 #include "BancoTeste.h"
@@ -27,6 +28,7 @@
 #include "TF_Mensagem.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemQuarteioImpressora.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TotaisEstacao.h"
 
@@ -914,6 +916,28 @@ TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
     EXPECT_EQ(tela.Label19->text(), u"-4.000"_s);
     EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 4.0);
 
+    // "&Impressora": the printer dialog with the station's port; the port
+    // chosen there is the station's. Manual quantity and address go to the
+    // station state.
+    QString portaMostrada;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_PesagemQuarteioImpressora*>(w);
+        ASSERT_TRUE(d);
+        portaMostrada = d->ComboBox1->currentText();
+        d->ComboBox1->setCurrentText(u"COM1"_s);
+        d->reject();
+    });
+    tela.b_Impressora->trigger();
+    EXPECT_EQ(portaMostrada, u"PRN"_s);
+    EXPECT_EQ(e.portaImpressora, u"COM1"_s);
+    ativar();
+    tela.nEdtQtdManual->setValue(4);
+    EXPECT_EQ(e.tela.quantidadeManual, 4);
+    if (tela.DBLookupComboBox4->count() > 1) {
+        tela.DBLookupComboBox4->setCurrentIndex(1);
+        EXPECT_EQ(e.tela.enderecamentoEscolhido, 1);
+    }
+
     // Species chosen in its look-up.
     tela.DBLookupComboBox1->setCurrentIndex(1);
     EXPECT_EQ(e.idEspecieGado, tela.DBLookupComboBox1->itemData(1).toDouble());
@@ -935,4 +959,76 @@ TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
     EXPECT_TRUE(vistos.isEmpty()) << Edit3->text().toStdString() << " "
                                   << vistos.join(u'|').toStdString();
     tela.reject();
+}
+
+TEST_F(Estacao, PortaDaImpressoraOrdensAtivasProcedenciaETendal)
+{
+    // The label printer port kept for this screen, "PRN" without it.
+    {
+        EstacaoPesagem& s = abrir(1, 1001);
+        EXPECT_EQ(s.estado().portaImpressora, u"PRN"_s);
+    }
+    ASSERT_TRUE(
+        ArquivosPortaImpressora::gravarPortaImpressora(u"F_PesagemDesossaDetalhe"_s, u"LPT2"_s));
+    EstacaoPesagem& s = abrir(1, 1001);
+    EstadoEstacao& e = s.estado();
+    EXPECT_EQ(e.portaImpressora, u"LPT2"_s);
+
+    // An active, started order of the line and date for the product.
+    e.codigoProduto = u"1001"_s;
+    EXPECT_TRUE(s.existeOrdemAtivaProduto());
+    e.codigoProduto = u"1042"_s;
+    EXPECT_FALSE(s.existeOrdemAtivaProduto());
+    e.codigoProduto = u"1001'; --"_s;
+    EXPECT_FALSE(s.existeOrdemAtivaProduto());
+
+    const QVariant procedencia = valor(u"SELECT ativar_validacao_procedencia FROM "
+                                       u"korva_pcp.linha_producao WHERE id_linha_producao = 1"_s);
+    for (int ativa : {0, 1}) {
+        executar(u"UPDATE korva_pcp.linha_producao SET ativar_validacao_procedencia = %1 WHERE "
+                 u"id_linha_producao = 1"_s.arg(ativa));
+        EXPECT_EQ(s.validaProcedenciaAtiva(), ativa == 1);
+    }
+    executar(u"UPDATE korva_pcp.linha_producao SET ativar_validacao_procedencia = %1 WHERE "
+             u"id_linha_producao = 1"_s.arg(procedencia.toInt()));
+
+    // The demo's active "tendal" table 302; without one the operator is
+    // told, with the error sound.
+    EXPECT_TRUE(s.localizarOrdemTendal());
+    EXPECT_EQ(e.id_tabela_pcp_tendal, 302);
+    int sons = 0;
+    QObject::connect(&s, &EstacaoPesagem::somTocado, [&](int tipo) { sons += tipo == 1; });
+    executar(u"UPDATE korva_pcp.tabela_pcp SET origem = 'P' WHERE origem = 'T'"_s);
+    EXPECT_FALSE(s.localizarOrdemTendal());
+    executar(u"UPDATE korva_pcp.tabela_pcp SET origem = 'T' WHERE id_tabela_pcp IN (301, 302)"_s);
+    EXPECT_EQ(e.id_tabela_pcp_tendal, 0);
+    EXPECT_EQ(sons, 1);
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_EQ(dialogos.avisos.first(),
+              u"Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal "
+              u"ativa  para a empresa 1 !"_s);
+}
+
+TEST_F(Estacao, PesagemAposLeituraPelaFormaDeEntrada)
+{
+    EstacaoPesagem& s = abrir(2, 2002); // "Balança"
+    EstadoEstacao& e = s.estado();
+    int confirmacoes = 0;
+    s.confirmar = [&] {
+        ++confirmacoes;
+    };
+    // "Leitor e Balança": the product entered again and the weighing opened.
+    s.escolherFormaEntrada(3);
+    e.codigoProduto = u"1005"_s;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_TRUE(e.tela.f1Aberta);
+    EXPECT_TRUE(s.leitura().Pesando);
+    // Another form with the hook rack being read: confirmed at once.
+    s.escolherFormaEntrada(2);
+    s.lendo_gancheira = true;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_EQ(confirmacoes, 1);
+    s.lendo_gancheira = false;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_EQ(confirmacoes, 1);
 }

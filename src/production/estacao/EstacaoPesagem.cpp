@@ -1,5 +1,6 @@
 #include "EstacaoPesagem.h"
 
+#include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
 #include "CicloPesagemEstacao.h"
 #include "ConsultasEstacao.h"
@@ -150,8 +151,9 @@ void EstacaoPesagem::FormShow()
     // 9.
     e.Q_Enderecamento = ConsultasEstacao::enderecamento(p.linha.codigoAlmoxarifadoProducao);
     e.indexFormaEntradaAntigo = -1;
-    // 10., 11.
+    // 10., 11. The printer port list starts at its first item.
     m_formas->aplicarPadrao();
+    e.portaImpressora = u"PRN"_s;
     // 12.
     if (e.funcionario.PERMITIR_PESAGEM_DESOSSA_AUT != 1 || l.balancaPrix()) {
         l.pesagemAutomaticaVisivel = false;
@@ -193,6 +195,9 @@ void EstacaoPesagem::FormShow()
     // 19.
     t.loteHabilitado = e.utiliza_rendimento == 1;
     e.produto->carregarLoteOrdem();
+    // 20. The label printer port this station keeps.
+    e.portaImpressora = ArquivosPortaImpressora::lerPortaImpressora(u"F_PesagemDesossaDetalhe"_s,
+                                                                    e.portaImpressora);
     // 21.
     e.habilitadoUE = ConsultasEstacao::verifica_habilitado_ue(empresa);
     TotaisEstacao::AtualizaGrids(e);
@@ -547,6 +552,56 @@ void EstacaoPesagem::Edit6Enter(const QString& texto)
     if (texto.trimmed().isEmpty())
         return;
     m_leitor->LerCodigoBarraAcumulado(texto);
+    emit telaAlterada();
+}
+
+bool EstacaoPesagem::existeOrdemAtivaProduto() const
+{
+    const EstadoEstacao& e = m_estado;
+    return ConsultasEstacao::existeOrdemAtivaProduto(e.painel.linha.idLinhaProducao,
+                                                     e.painel.ordem.data, e.codigoProduto);
+}
+
+bool EstacaoPesagem::validaProcedenciaAtiva() const
+{
+    return ConsultasEstacao::validaProcedenciaAtiva(m_estado.painel.linha.idLinhaProducao);
+}
+
+bool EstacaoPesagem::localizarOrdemTendal()
+{
+    EstadoEstacao& e = m_estado;
+    const double empresa = e.painel.linha.codigoEmpresa;
+    e.id_tabela_pcp_tendal = ConsultasEstacao::ordemTendalAtiva(empresa);
+    if (e.id_tabela_pcp_tendal != 0)
+        return true;
+    TocarSom(1);
+    e.dialogos->mensagemOperador(
+        tr("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal "
+           "ativa  para a empresa %1 !")
+            .arg(QString::number(empresa, 'f', 0)),
+        27);
+    return false;
+}
+
+void EstacaoPesagem::iniciarPesagemAposLeitura()
+{
+    EstadoEstacao& e = m_estado;
+    TelaEstacao& t = e.tela;
+    EstadoLeituraBalanca& l = *m_leitura;
+    if (e.versaoControleEstoque == 2)
+        t.mensagemVisivel = true;
+    if (t.formaEntrada == FormaEntradaEstacao::FormaLeitorBalanca && !l.pesagemManual) {
+        e.produto->Edit3Exit();
+        t.f1Habilitado = true;
+        t.f1Aberta = false;
+        SpeedButton10Click();
+    } else if (t.formaEntrada == FormaEntradaEstacao::FormaLeitorBalanca) {
+        emit focar(Controle::Peso);
+        l.Nova_Pesagem = true;
+    } else if (lendo_gancheira) {
+        l.confirmaHabilitado = true;
+        B_ConfirmaClick();
+    }
     emit telaAlterada();
 }
 

@@ -92,6 +92,20 @@ public:
     // Enter in the label field Edit6 (keyboard reader or typed code).
     void Edit6Enter(const QString& texto);
 
+    // Another active order of the line and date exists for the product in
+    // Edit3.
+    bool existeOrdemAtivaProduto() const;
+    // The line checks the procedence of raw material.
+    bool validaProcedenciaAtiva() const;
+    // The active "tendal" planning table of the company into
+    // id_tabela_pcp_tendal; without one the operator is told (error sound)
+    // and the result is false.
+    bool localizarOrdemTendal();
+    // A hook-rack or traceability read is complete: on to the weighing.
+    void iniciarPesagemAposLeitura();
+    // The hook rack is being read (lendo_gancheira).
+    bool lendo_gancheira = false;
+
     void AtualizaGrids();
     void LimpaDados();
     // 0 success, 1 error.

@@ -86,6 +86,8 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
     QString v_tipo_classificacao;
     double FpLayout = 0;
     double id_tabela_pcp_tendal = 0;
+    // Port of every label the station prints (the printer dialog's ComboBox1).
+    QString portaImpressora;
     bool habilitadoUE = false;
     int indexFormaEntradaAntigo = -1;
     FuncionarioEstacao funcionario;

@@ -11,6 +11,7 @@
 #include "TF_ControleParadaProducao.h"
 #include "TF_Mensagem.h"
 #include "TF_PesagemDesossa.h"
+#include "TF_PesagemQuarteioImpressora.h"
 #include "TotaisEstacao.h"
 
 #include <QAction>
@@ -122,8 +123,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
             w->setObjectName(a->objectName());
     connect(B_ConfLeitor, &QAction::triggered, this,
             [this] { m_estacao->leitor().B_ConfLeitorClick(this); });
-    connect(b_Impressora, &QAction::triggered, this,
-            [this] { informacao(tr("A porta da impressora ainda não está disponível.")); });
+    F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
+    connect(b_Impressora, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
     connect(btnRetornarMateriaPrima, &QAction::triggered, this, [this] {
         if (m_estacao->retornarMateriaPrima)
             m_estacao->retornarMateriaPrima();
@@ -291,6 +292,10 @@ void TF_PesagemDesossaDetalhe::montarTela()
     m_lblQtdManual = new QLabel(pnlQtdManual);
     nEdtQtdManual = new QDoubleSpinBox(pnlQtdManual);
     nEdtQtdManual->setObjectName(u"nEdtQtdManual"_s);
+    connect(nEdtQtdManual, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (!m_sincronizando)
+            m_estacao->estado().tela.quantidadeManual = v;
+    });
     nEdtQtdManual->setDecimals(0);
     nEdtQtdManual->setRange(0, 99999);
     qtd->addWidget(m_lblQtdManual);
@@ -336,6 +341,10 @@ void TF_PesagemDesossaDetalhe::montarTela()
     m_lblEnderecamento = new QLabel(Panel_Enderecamento);
     DBLookupComboBox4 = new QComboBox(Panel_Enderecamento);
     DBLookupComboBox4->setObjectName(u"DBLookupComboBox4"_s);
+    connect(DBLookupComboBox4, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_sincronizando)
+            m_estacao->estado().tela.enderecamentoEscolhido = i;
+    });
     DBLookupComboBox4->setMinimumWidth(200);
     enderecamento->addWidget(m_lblEnderecamento);
     enderecamento->addWidget(DBLookupComboBox4);
@@ -589,6 +598,14 @@ void TF_PesagemDesossaDetalhe::ligarPaineis()
     });
 }
 
+void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
+{
+    EstadoEstacao& e = m_estacao->estado();
+    F_PesagemQuarteioImpressora->definirPorta(e.portaImpressora);
+    F_PesagemQuarteioImpressora->exec();
+    e.portaImpressora = F_PesagemQuarteioImpressora->ComboBox1->currentText();
+}
+
 void TF_PesagemDesossaDetalhe::redesenharPaineis()
 {
     const bool antes = m_sincronizando;
@@ -698,8 +715,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
         for (const QSqlRecord& r : e.Q_Enderecamento)
             DBLookupComboBox4->addItem(r.value(u"descricao"_s).toString(),
                                        r.value(u"id_endereco_almoxarifado"_s));
-        DBLookupComboBox4->setCurrentIndex(t.enderecamentoEscolhido);
     }
+    DBLookupComboBox4->setCurrentIndex(t.enderecamentoEscolhido);
 
     lblBalanca->setVisible(t.escolhaBalancaVisivel);
     cmbBalanca->setVisible(t.escolhaBalancaVisivel);

@@ -26,6 +26,7 @@ namespace desossa {
 class PainelProdutoLote;
 class PainelTaras;
 class TF_PesagemDesossa;
+class TF_PesagemQuarteioImpressora;
 
 // The weighing station "Detalhes Entrada Produção", opened maximised from the
 // panel's "I&niciar" for the panel's order. A thin screen over EstacaoPesagem:
@@ -61,6 +62,8 @@ public:
     // Header.
     PainelProdutoLote* pnlProdutoLote = nullptr; // Edit3 / Edit4 with searches
     PainelTaras* painelTaras = nullptr;          // in Panel3
+    // The printer dialog of "&Impressora" (created with the station).
+    TF_PesagemQuarteioImpressora* F_PesagemQuarteioImpressora = nullptr;
     QComboBox* cmbOrdemProducao = nullptr;
     QLineEdit* txtOrdemProducao = nullptr;
     QLabel* lblTerminal = nullptr;
@@ -128,6 +131,7 @@ protected:
 private:
     void montarTela();
     void ligarPaineis();
+    void b_ImpressoraClick();
     // Product, lot, species and tare panels drawn again from the station.
     void redesenharPaineis();
     void montarTotais(QWidget* pai);
