@@ -916,6 +916,28 @@ TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
     EXPECT_EQ(tela.Label19->text(), u"-4.000"_s);
     EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 4.0);
 
+    // A tare still being typed counts for "F5 - &Confirma"; a refused one
+    // stops the confirmation.
+    int confirmacoes = 0;
+    tela.estacao().confirmar = [&] {
+        ++confirmacoes;
+    };
+    tela.estacao().leitura().confirmaHabilitado = true;
+    tela.painelTaras->NumEdit1->setText(u"3.0"_s);
+    tela.painelTaras->NumEdit1->setModified(true);
+    tela.estacao().B_ConfirmaClick();
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraBobina, 3.0);
+    vistos.clear();
+    fecharMensagem(&vistos);
+    tela.estacao().leitura().confirmaHabilitado = true;
+    tela.painelTaras->NumEdit1->setText(u"-1"_s);
+    tela.painelTaras->NumEdit1->setModified(true);
+    tela.estacao().B_ConfirmaClick();
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_EQ(confirmacoes, 1);
+    ativar();
+
     // "&Impressora": the printer dialog with the station's port; the port
     // chosen there is the station's. Manual quantity and address go to the
     // station state.

@@ -365,6 +365,8 @@ void EstacaoPesagem::B_ConfirmaClick()
 {
     if (!m_leitura->confirmaHabilitado || m_balanca->aguardandoPrix() || !m_estado.tela.habilitada)
         return;
+    if (aplicarEdicaoPendente && !aplicarEdicaoPendente())
+        return;
     if (confirmar) {
         confirmar();
     } else {

@@ -54,7 +54,10 @@ public:
 
     // What later parts of the station plug in. Empty: the action says it is
     // not available yet (F5 writes that on the message strip).
-    std::function<void()> confirmar;                     // "F5 - &Confirma"
+    std::function<void()> confirmar; // "F5 - &Confirma"
+    // Run before a confirmation: a tare still being typed counts (false:
+    // refused, nothing is confirmed). The screen sets it.
+    std::function<bool()> aplicarEdicaoPendente;
     std::function<void()> estornarEtiqueta;              // "Alt+F10-Et&iq."
     std::function<void()> retornarMateriaPrima;          // "&Retornar Matéria-Prima"
     std::function<void(const QString&)> processarCodigo; // a code read (processarEtiqueta)

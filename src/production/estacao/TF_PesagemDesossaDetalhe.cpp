@@ -584,6 +584,9 @@ void TF_PesagemDesossaDetalhe::ligarPaineis()
             &ProdutoTarasEstacao::aplicarOrdemMateriaPrima);
     connect(pt, &ProdutoTarasEstacao::alterado, this, &TF_PesagemDesossaDetalhe::redesenharPaineis);
     connect(pt, &ProdutoTarasEstacao::focarTara, painelTaras, &PainelTaras::focar);
+    m_estacao->aplicarEdicaoPendente = [this] {
+        return painelTaras->aplicarEdicaoPendente();
+    };
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, [this, pt] {
         if (!m_sincronizando)
             pt->escolherEspecie(pnlDadosEspecie->idEspecieGado());
