@@ -227,6 +227,10 @@
         <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
         <translation>The last weighing of this order was changed on another terminal. Nothing was reversed.</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>The weighing cannot be started or undone! <byte value="xd"/>There is no active hanging-rail production order for company %1 !</translation>
+    </message>
 </context>
 <context>
     <name>desossa::Etiquetas</name>
@@ -647,18 +651,6 @@ The destination of the Sales Order demands a valid age!!</translation>
         <translation>Carcass Weighing Details</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Tipificação</source>
-        <translation>Typing</translation>
-    </message>
-    <message>
-        <source>Qualidade</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
         <source>Número</source>
         <translation>Number</translation>
     </message>
@@ -1050,10 +1042,6 @@ The destination of the Sales Order demands a valid age!!</translation>
 <context>
     <name>desossa::TF_PesagemDesossaDetalhe</name>
     <message>
-        <source>A porta da impressora ainda não está disponível.</source>
-        <translation>The printer port is not available yet.</translation>
-    </message>
-    <message>
         <source>O retorno de matéria-prima ainda não está disponível.</source>
         <translation>Raw material return is not available yet.</translation>
     </message>
@@ -1080,10 +1068,6 @@ The destination of the Sales Order demands a valid age!!</translation>
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Load GRF</translation>
-    </message>
-    <message>
-        <source>Produto &lt;Ctrl+F3&gt;</source>
-        <translation>Product &lt;Ctrl+F3&gt;</translation>
     </message>
     <message>
         <source>Ordem Produção</source>

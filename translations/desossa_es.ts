@@ -227,6 +227,10 @@
         <source>A última pesagem desta ordem foi alterada em outro terminal. Nada foi estornado.</source>
         <translation>El último pesaje de esta orden fue modificado en otro terminal. No se anuló nada.</translation>
     </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
+        <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>No existe Orden de Producción Tendal activa para la empresa %1 !</translation>
+    </message>
 </context>
 <context>
     <name>desossa::Etiquetas</name>
@@ -647,18 +651,6 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
         <translation>Detalles del Pesaje de la Canal</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Tipificação</source>
-        <translation>Tipificación</translation>
-    </message>
-    <message>
-        <source>Qualidade</source>
-        <translation>Calidad</translation>
-    </message>
-    <message>
         <source>Número</source>
         <translation>Número</translation>
     </message>
@@ -1050,10 +1042,6 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
 <context>
     <name>desossa::TF_PesagemDesossaDetalhe</name>
     <message>
-        <source>A porta da impressora ainda não está disponível.</source>
-        <translation>El puerto de la impresora aún no está disponible.</translation>
-    </message>
-    <message>
         <source>O retorno de matéria-prima ainda não está disponível.</source>
         <translation>La devolución de materia prima aún no está disponible.</translation>
     </message>
@@ -1080,10 +1068,6 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
-    </message>
-    <message>
-        <source>Produto &lt;Ctrl+F3&gt;</source>
-        <translation>Producto &lt;Ctrl+F3&gt;</translation>
     </message>
     <message>
         <source>Ordem Produção</source>

@@ -5,6 +5,7 @@
 // terminal. The demo terminal is DESOSSA01; its COM1 is mapped to the
 // pseudo-terminal in the workstation folder of the suite.
 
+#include "ArquivosPortaImpressora.h"
 #include "AtalhosEstacao.h"
 #include "BalancaEstacao.h"
 #include "BancoTeste.h"
@@ -18,15 +19,23 @@
 #include "FormaEntradaEstacao.h"
 #include "Janelas.h"
 #include "LeitorBalanca.h"
+#include "PainelEspecie.h"
+#include "PainelProdutoLote.h"
+#include "PainelTaras.h"
+#include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
+#include "TF_Mensagem.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemQuarteioImpressora.h"
+#include "TF_PesquisaGlobal5.h"
 #include "TotaisEstacao.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +45,7 @@
 #include <QRadioButton>
 #include <QSerialPort>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -137,6 +147,9 @@ public:
                  u"pesagem_desossa_leitor) VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
         // Stock control version 1: the entry form selector is shown.
         executar(u"UPDATE korva.config_korva SET versao_controle_estoque = 1"_s);
+        // The lots (and through them the species) the operator may use.
+        executar(u"INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) "
+                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2, 3]) l"_s);
     }
 
 protected:
@@ -659,4 +672,385 @@ TEST_F(Estacao, TelaComTeclasContraABalancaSimulada)
     EXPECT_EQ(tela.SpeedButton10->text(), u"F1-&Abrir"_s);
     EXPECT_EQ(tela.modeloHistorico->columnCount(), 9);
     tela.reject();
+}
+
+// --- Product, lot, species and tares ----------------------------------------------
+
+TEST_F(Estacao, ProdutoLoteEspecieETarasSemJanela)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    EstadoEstacao& e = s.estado();
+    EstadoLeituraBalanca& l = s.leitura();
+    ProdutoTarasEstacao& p = s.produto();
+    // Opening: the order's lot, the next number, the default reel tare, the
+    // first species.
+    EXPECT_EQ(e.numeroLote, u"1"_s);
+    EXPECT_EQ(e.descricaoLote, u"LOTE PADRÃO DESOSSA"_s);
+    EXPECT_EQ(e.id_parametro_lote, 1);
+    EXPECT_EQ(e.tela.numero, u"3"_s);
+    EXPECT_DOUBLE_EQ(l.taraBobina, 3.3);
+    EXPECT_DOUBLE_EQ(l.taraExibida, 3.3);
+    EXPECT_FALSE(e.tela.gancheiraMarcada);
+    ASSERT_EQ(e.Q_Especie.size(), 2);
+    EXPECT_EQ(e.idEspecieGado, 1);
+
+    // A product of the order: its data, tares and entry.
+    e.codigoProduto = u"1001"_s;
+    p.Edit3Exit();
+    EXPECT_EQ(e.descricaoProduto, u"TRASEIRO BOVINO"_s);
+    EXPECT_FALSE(e.v_erro);
+    EXPECT_EQ(e.vFormaMovimentacao, QString());
+    EXPECT_DOUBLE_EQ(l.taraExibida, 3.3);
+    EXPECT_TRUE(dialogos.avisos.isEmpty()) << dialogos.avisos.join(u'|').toStdString();
+
+    // Not a raw material of the order: the operator message, v_erro, the
+    // label reading reset; the next product is taken again.
+    e.codigoProduto = u"1004"_s;
+    p.Edit3Exit();
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_TRUE(dialogos.avisos.first().startsWith(u"O Produto 1004 não está cadastrado"_s));
+    EXPECT_TRUE(e.v_erro);
+    EXPECT_TRUE(l.Nova_Pesagem);
+    e.codigoProduto = u"1001"_s;
+    p.Edit3Exit();
+    EXPECT_FALSE(e.v_erro);
+
+    // Tares: the reel tare typed, F8 ticks the hook rack with the product's
+    // tare, the balancer box adds the product's balancer tare.
+    p.sairTaraCarretilha(u"2,5"_s);
+    EXPECT_DOUBLE_EQ(l.taraBobina, 2.5);
+    EXPECT_DOUBLE_EQ(l.taraExibida, 2.5);
+    EXPECT_EQ(l.liquidoExibido, u"-2.500"_s);
+    dialogos.informacoes.clear();
+    s.FormKeyDown(Qt::Key_F8, Qt::NoModifier);
+    EXPECT_TRUE(e.tela.gancheiraMarcada);
+    EXPECT_DOUBLE_EQ(l.taraGancheira, 1.5);
+    EXPECT_DOUBLE_EQ(l.taraExibida, 4.0);
+    EXPECT_EQ(dialogos.informacoes.size(), 1);
+    p.marcarBalancim(true);
+    EXPECT_DOUBLE_EQ(l.taraBalancim, 2.0);
+    EXPECT_DOUBLE_EQ(l.taraExibida, 6.0);
+    s.FormKeyDown(Qt::Key_F8, Qt::NoModifier); // unticks
+    EXPECT_FALSE(e.tela.gancheiraMarcada);
+    EXPECT_DOUBLE_EQ(l.taraExibida, 4.5);
+    // A refused tare keeps the one in force.
+    dialogos.avisos.clear();
+    p.sairTaraCarretilha(u"-1"_s);
+    EXPECT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_DOUBLE_EQ(l.taraBobina, 2.5);
+
+    // Species chosen by key; an unknown key keeps the choice.
+    EXPECT_TRUE(p.escolherEspecie(2));
+    EXPECT_FALSE(p.escolherEspecie(99));
+    EXPECT_EQ(e.idEspecieGado, 2);
+}
+
+TEST_F(Estacao, LoteDigitadoComControleDeRendimento)
+{
+    executar(u"UPDATE korva.config_korva SET utiliza_rendimento = 1"_s);
+    EstacaoPesagem& s = abrir(1, 1001);
+    executar(u"UPDATE korva.config_korva SET utiliza_rendimento = 0"_s);
+    EstadoEstacao& e = s.estado();
+    EXPECT_TRUE(e.tela.loteHabilitado);
+    e.numeroLote = u"2"_s;
+    s.produto().Edit4Exit();
+    EXPECT_FALSE(e.v_erro);
+    EXPECT_EQ(e.id_parametro_lote, 2);
+    EXPECT_FALSE(e.descricaoLote.isEmpty());
+    // Lot 41 belongs to another family: refused.
+    e.numeroLote = u"41"_s;
+    s.produto().Edit4Exit();
+    EXPECT_TRUE(e.v_erro);
+}
+
+TEST_F(Estacao, TrocaDeOrdemNaEstacao)
+{
+    EstacaoPesagem& s = abrir(1, 1001);
+    EstadoEstacao& e = s.estado();
+    ASSERT_GE(e.Q_OrdemProducao.size(), 2);
+    int outra = -1;
+    for (int i = 0; i < e.Q_OrdemProducao.size(); ++i)
+        if (e.Q_OrdemProducao[i].value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == 1002)
+            outra = i;
+    ASSERT_GE(outra, 0);
+    e.codigoProduto = u"1001"_s;
+    s.cmbOrdemProducaoClick(outra);
+    EXPECT_EQ(e.idOrdemEstacao(), 1002);
+    EXPECT_EQ(e.painel.ordem.idOrdemProducao, 1002) << "the panel's order follows";
+    EXPECT_TRUE(e.Q_Principal.isEmpty()) << "the history of order 1002";
+    EXPECT_EQ(e.tela.numero, u"1"_s);
+    EXPECT_TRUE(e.codigoProduto.isEmpty()) << "version 1 clears the product field";
+    // Product entry now reads the order chosen.
+    e.codigoProduto = u"1003"_s;
+    s.produto().Edit3Exit();
+    EXPECT_FALSE(e.v_erro);
+}
+
+namespace {
+// Closes the next message window (operator message or message box) and
+// keeps its text.
+void fecharMensagem(QStringList* vistos)
+{
+    teste::aoAbrirModal([vistos](QWidget* w) {
+        if (auto* m = qobject_cast<TF_Mensagem*>(w)) {
+            const bool linha = m->lblPnlMsg->isVisible();
+            *vistos << (linha ? m->lblPnlMsg->text() : m->texto());
+            (linha ? m->btnOkMsg : m->btnSim)->click();
+        } else if (auto* b = qobject_cast<QMessageBox*>(w)) {
+            *vistos << b->text();
+            b->accept();
+        } else {
+            *vistos << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    });
+}
+} // namespace
+
+TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
+{
+    executar(u"UPDATE korva.config_korva SET utiliza_rendimento = 1"_s);
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(1, 1001, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.resize(1366, 768);
+    tela.show();
+    executar(u"UPDATE korva.config_korva SET utiliza_rendimento = 0"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    // Offscreen, a closed message window leaves no window active.
+    const auto ativar = [&] {
+        tela.activateWindow();
+        return QTest::qWaitForWindowActive(&tela);
+    };
+    ASSERT_TRUE(ativar());
+    const EstadoEstacao& e = tela.estacao().estado();
+    QLineEdit* Edit3 = tela.pnlProdutoLote->Edit3;
+    QLineEdit* Edit4 = tela.pnlProdutoLote->Edit4;
+    EXPECT_EQ(Edit4->text(), u"1"_s);
+    EXPECT_EQ(tela.pnlProdutoLote->Label16->text(), u"LOTE PADRÃO DESOSSA"_s);
+    EXPECT_EQ(tela.Label19->text(), u"-3.300"_s);
+    EXPECT_EQ(tela.painelTaras->NumEdit1->text(), u"3.3"_s);
+    EXPECT_EQ(tela.DBLookupComboBox1->count(), 2);
+    EXPECT_TRUE(tela.pnlProdutoLote->isVisible());
+    EXPECT_TRUE(tela.painelTaras->isVisible());
+    EXPECT_EQ(tela.Panel3->findChild<PainelTaras*>(), tela.painelTaras);
+    // The whole station fits a terminal's 1366×768 screen.
+    EXPECT_LE(tela.minimumSizeHint().width(), 1366);
+    EXPECT_LE(tela.minimumSizeHint().height(), 768 - 40);
+
+    // Product typed: its description, the station's product code.
+    QTest::mouseClick(Edit3, Qt::LeftButton);
+    QTest::keyClicks(Edit3, u"1001"_s);
+    QTest::keyClick(Edit3, Qt::Key_Tab);
+    EXPECT_EQ(tela.pnlProdutoLote->Label13->text(), u"TRASEIRO BOVINO"_s);
+    EXPECT_EQ(e.codigoProduto, u"1001"_s);
+
+    // A wrong code: the message, then the station goes on.
+    QStringList vistos;
+    fecharMensagem(&vistos);
+    QTest::mouseClick(Edit3, Qt::LeftButton);
+    QTest::keyClick(Edit3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Edit3, u"1004"_s);
+    QTest::keyClick(Edit3, Qt::Key_Tab);
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos.first().startsWith(u"O Produto 1004"_s)) << vistos.join(u'|').toStdString();
+    EXPECT_TRUE(e.v_erro);
+    ASSERT_TRUE(ativar());
+    QTest::mouseClick(Edit3, Qt::LeftButton);
+    QTest::keyClick(Edit3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Edit3, u"1001"_s);
+    QTest::keyClick(Edit3, Qt::Key_Tab);
+    EXPECT_FALSE(e.v_erro);
+    EXPECT_EQ(tela.pnlProdutoLote->Label13->text(), u"TRASEIRO BOVINO"_s);
+
+    // Lot typed.
+    QTest::mouseClick(Edit4, Qt::LeftButton);
+    QTest::keyClick(Edit4, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Edit4, u"2"_s);
+    QTest::keyClick(Edit4, Qt::Key_Tab);
+    EXPECT_EQ(e.id_parametro_lote, 2);
+    EXPECT_EQ(tela.pnlProdutoLote->Label16->text(), e.descricaoLote);
+
+    // Keys reach their controls (from the number field: leaving a tare
+    // field sends the focus to the product field).
+    ASSERT_TRUE(ativar());
+    tela.Edit1->setFocus();
+    const auto foco = [&](Qt::Key tecla, Qt::KeyboardModifiers m, QWidget* alvo) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget*>(&tela),
+                        tecla, m);
+        const bool ok = esperar([&] { return alvo->hasFocus(); }, 2000);
+        if (!ok)
+            ADD_FAILURE() << tecla << " active " << (QApplication::activeWindow() != nullptr)
+                          << " focus "
+                          << (QApplication::focusWidget()
+                                  ? QApplication::focusWidget()->objectName().toStdString()
+                                  : std::string("-"))
+                          << " modal " << (QApplication::activeModalWidget() != nullptr);
+        return ok;
+    };
+    EXPECT_TRUE(foco(Qt::Key_F4, Qt::NoModifier, tela.DBLookupComboBox2));
+    EXPECT_TRUE(foco(Qt::Key_F6, Qt::NoModifier, tela.DBLookupComboBox3));
+    EXPECT_TRUE(foco(Qt::Key_F3, Qt::NoModifier, tela.DBLookupComboBox1));
+    EXPECT_TRUE(foco(Qt::Key_F2, Qt::ControlModifier, Edit4));
+    EXPECT_TRUE(foco(Qt::Key_F3, Qt::ControlModifier, Edit3));
+    EXPECT_TRUE(foco(Qt::Key_F11, Qt::NoModifier, Edit4));
+    EXPECT_TRUE(foco(Qt::Key_F2, Qt::NoModifier, Edit3));
+    EXPECT_TRUE(foco(Qt::Key_F9, Qt::NoModifier, tela.painelTaras->NumEdit1));
+
+    // The reel tare typed: tare, net and the scale state follow.
+    QTest::keyClick(tela.painelTaras->NumEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tela.painelTaras->NumEdit1, u"2.5"_s);
+    QTest::keyClick(tela.painelTaras->NumEdit1, Qt::Key_Return);
+    EXPECT_EQ(tela.Label19->text(), u"-2.500"_s);
+    EXPECT_EQ(tela.Label22->text(), u"-2.500"_s);
+    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 2.5);
+    // F8 ticks the hook rack with the product's tare (a message says so).
+    vistos.clear();
+    fecharMensagem(&vistos);
+    QTest::keyClick(tela.painelTaras->NumEdit1, Qt::Key_F8);
+    ativar();
+    EXPECT_TRUE(esperar([&] { return tela.painelTaras->SpinGancheira->hasFocus(); }, 2000));
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(tela.painelTaras->cbGancheira->isChecked());
+    EXPECT_EQ(tela.Label19->text(), u"-4.000"_s);
+    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 4.0);
+
+    // A tare still being typed counts for "F5 - &Confirma"; a refused one
+    // stops the confirmation.
+    int confirmacoes = 0;
+    tela.estacao().confirmar = [&] {
+        ++confirmacoes;
+    };
+    tela.estacao().leitura().confirmaHabilitado = true;
+    tela.painelTaras->NumEdit1->setText(u"3.0"_s);
+    tela.painelTaras->NumEdit1->setModified(true);
+    tela.estacao().B_ConfirmaClick();
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraBobina, 3.0);
+    vistos.clear();
+    fecharMensagem(&vistos);
+    tela.estacao().leitura().confirmaHabilitado = true;
+    tela.painelTaras->NumEdit1->setText(u"-1"_s);
+    tela.painelTaras->NumEdit1->setModified(true);
+    tela.estacao().B_ConfirmaClick();
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_EQ(confirmacoes, 1);
+    ativar();
+
+    // "&Impressora": the printer dialog with the station's port; the port
+    // chosen there is the station's. Manual quantity and address go to the
+    // station state.
+    QString portaMostrada;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_PesagemQuarteioImpressora*>(w);
+        ASSERT_TRUE(d);
+        portaMostrada = d->ComboBox1->currentText();
+        d->ComboBox1->setCurrentText(u"COM1"_s);
+        d->reject();
+    });
+    tela.b_Impressora->trigger();
+    EXPECT_EQ(portaMostrada, u"PRN"_s);
+    EXPECT_EQ(e.portaImpressora, u"COM1"_s);
+    ativar();
+    tela.nEdtQtdManual->setValue(4);
+    EXPECT_EQ(e.tela.quantidadeManual, 4);
+    if (tela.DBLookupComboBox4->count() > 1) {
+        tela.DBLookupComboBox4->setCurrentIndex(1);
+        EXPECT_EQ(e.tela.enderecamentoEscolhido, 1);
+    }
+
+    // Species chosen in its look-up.
+    tela.DBLookupComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(e.idEspecieGado, tela.DBLookupComboBox1->itemData(1).toDouble());
+
+    // F3 in the product field: "F3-&Espécie", then the product search.
+    QTest::mouseClick(Edit3, Qt::LeftButton);
+    QString pesquisa;
+    teste::aoAbrirModal([&](QWidget* w) {
+        pesquisa = QString::fromLatin1(w->metaObject()->className());
+        fecharMensagem(&vistos); // none expected: the product is entered again
+        if (auto* p = qobject_cast<TF_PesquisaGlobal5*>(w))
+            p->B_Cancela->trigger();
+        else
+            w->close();
+    });
+    vistos.clear();
+    QTest::keyClick(Edit3, Qt::Key_F3);
+    EXPECT_EQ(pesquisa, u"desossa::TF_PesquisaGlobal5"_s);
+    EXPECT_TRUE(vistos.isEmpty()) << Edit3->text().toStdString() << " "
+                                  << vistos.join(u'|').toStdString();
+    tela.reject();
+}
+
+TEST_F(Estacao, PortaDaImpressoraOrdensAtivasProcedenciaETendal)
+{
+    // The label printer port kept for this screen, "PRN" without it.
+    {
+        EstacaoPesagem& s = abrir(1, 1001);
+        EXPECT_EQ(s.estado().portaImpressora, u"PRN"_s);
+    }
+    ASSERT_TRUE(
+        ArquivosPortaImpressora::gravarPortaImpressora(u"F_PesagemDesossaDetalhe"_s, u"LPT2"_s));
+    EstacaoPesagem& s = abrir(1, 1001);
+    EstadoEstacao& e = s.estado();
+    EXPECT_EQ(e.portaImpressora, u"LPT2"_s);
+
+    // An active, started order of the line and date for the product.
+    e.codigoProduto = u"1001"_s;
+    EXPECT_TRUE(s.existeOrdemAtivaProduto());
+    e.codigoProduto = u"1042"_s;
+    EXPECT_FALSE(s.existeOrdemAtivaProduto());
+    e.codigoProduto = u"1001'; --"_s;
+    EXPECT_FALSE(s.existeOrdemAtivaProduto());
+
+    const QVariant procedencia = valor(u"SELECT ativar_validacao_procedencia FROM "
+                                       u"korva_pcp.linha_producao WHERE id_linha_producao = 1"_s);
+    for (int ativa : {0, 1}) {
+        executar(u"UPDATE korva_pcp.linha_producao SET ativar_validacao_procedencia = %1 WHERE "
+                 u"id_linha_producao = 1"_s.arg(ativa));
+        EXPECT_EQ(s.validaProcedenciaAtiva(), ativa == 1);
+    }
+    executar(u"UPDATE korva_pcp.linha_producao SET ativar_validacao_procedencia = %1 WHERE "
+             u"id_linha_producao = 1"_s.arg(procedencia.toInt()));
+
+    // The demo's active "tendal" table 302; without one the operator is
+    // told, with the error sound.
+    EXPECT_TRUE(s.localizarOrdemTendal());
+    EXPECT_EQ(e.id_tabela_pcp_tendal, 302);
+    int sons = 0;
+    QObject::connect(&s, &EstacaoPesagem::somTocado, [&](int tipo) { sons += tipo == 1; });
+    executar(u"UPDATE korva_pcp.tabela_pcp SET origem = 'P' WHERE origem = 'T'"_s);
+    EXPECT_FALSE(s.localizarOrdemTendal());
+    executar(u"UPDATE korva_pcp.tabela_pcp SET origem = 'T' WHERE id_tabela_pcp IN (301, 302)"_s);
+    EXPECT_EQ(e.id_tabela_pcp_tendal, 0);
+    EXPECT_EQ(sons, 1);
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_EQ(dialogos.avisos.first(),
+              u"Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal "
+              u"ativa  para a empresa 1 !"_s);
+}
+
+TEST_F(Estacao, PesagemAposLeituraPelaFormaDeEntrada)
+{
+    EstacaoPesagem& s = abrir(2, 2002); // "Balança"
+    EstadoEstacao& e = s.estado();
+    int confirmacoes = 0;
+    s.confirmar = [&] {
+        ++confirmacoes;
+    };
+    // "Leitor e Balança": the product entered again and the weighing opened.
+    s.escolherFormaEntrada(3);
+    e.codigoProduto = u"1005"_s;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_TRUE(e.tela.f1Aberta);
+    EXPECT_TRUE(s.leitura().Pesando);
+    // Another form with the hook rack being read: confirmed at once.
+    s.escolherFormaEntrada(2);
+    s.lendo_gancheira = true;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_EQ(confirmacoes, 1);
+    s.lendo_gancheira = false;
+    s.iniciarPesagemAposLeitura();
+    EXPECT_EQ(confirmacoes, 1);
 }

@@ -117,6 +117,35 @@ const QString SqlSituacaoTabela =
                SUBSTR(pkg_historico_horas_tabela_pcp.situacao_historico(CAST(:ID AS numeric)), 1, 1) H
           FROM DUAL) X)"_s;
 
+const QString SqlOrdemAtivaProduto = uR"(SELECT /*PRG #5107*/ 1
+  FROM korva_pcp.tabela_pcp t
+  JOIN korva_pcp.ordem_producao op ON op.id_tabela_pcp = t.id_tabela_pcp
+  JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = t.id_linha_producao
+  JOIN korva_ven.produto pr ON pr.sequencial_produto = op.sequencial_produto
+  LEFT JOIN korva_pcp.parametros p ON p.codigo_empresa = lp.codigo_empresa
+ WHERE t.situacao = 'A'
+   AND t.id_linha_producao = CAST(:id_linha_producao AS numeric)
+   AND CAST(op.data AS date) = CAST(:data AS date)
+   AND pr.codigo_produto = CAST(:codigo_produto AS varchar)
+   AND (nvl(p.utiliza_controle_producao, 0) = 0
+        OR (p.utiliza_controle_producao = 1
+            AND pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'
+            AND pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp) IN ('A', 'E'))))"_s;
+
+const QString SqlProcedenciaAtiva =
+    u"SELECT /*PRG #5107*/ ATIVAR_VALIDACAO_PROCEDENCIA FROM KORVA_PCP.LINHA_PRODUCAO "
+    u"WHERE ID_LINHA_PRODUCAO = CAST(:ID_LINHA_PRODUCAO AS numeric)"_s;
+
+const QString SqlOrdemTendal = uR"(SELECT /*PRG #5107*/ DISTINCT h.id_tabela_pcp
+  FROM korva_pcp.historico_horas_tabela_pcp h, korva_pcp.tabela_pcp t, korva_pcp.linha_producao l
+ WHERE t.id_tabela_pcp = h.id_tabela_pcp
+   AND l.id_linha_producao = t.id_linha_producao
+   AND t.origem = 'T'
+   AND h.situacao = 'A'
+   AND l.codigo_empresa = CAST(:codigo_empresa AS numeric)
+   AND h.data_fim IS NULL
+ ORDER BY h.id_tabela_pcp DESC)"_s;
+
 QList<QSqlRecord> todas(Consulta& q)
 {
     QList<QSqlRecord> r;
@@ -266,6 +295,36 @@ QString ConsultasEstacao::situacaoOrdem(double idOrdemProducao)
     return q.eof() ? QString() : q.campo(0).toString();
 }
 
+bool ConsultasEstacao::existeOrdemAtivaProduto(double idLinhaProducao, const QDate& data,
+                                               const QString& codigoProduto)
+{
+    Consulta q;
+    q.setSql(SqlOrdemAtivaProduto);
+    q.bind(u"id_linha_producao"_s, idLinhaProducao);
+    q.bind(u"data"_s, data);
+    q.bind(u"codigo_produto"_s, codigoProduto.trimmed());
+    q.abrir();
+    return !q.eof();
+}
+
+bool ConsultasEstacao::validaProcedenciaAtiva(double idLinhaProducao)
+{
+    Consulta q;
+    q.setSql(SqlProcedenciaAtiva);
+    q.bind(u"ID_LINHA_PRODUCAO"_s, idLinhaProducao);
+    q.abrir();
+    return !q.eof() && inteiro(q.campo(0)) == 1;
+}
+
+double ConsultasEstacao::ordemTendalAtiva(double codigoEmpresa)
+{
+    Consulta q;
+    q.setSql(SqlOrdemTendal);
+    q.bind(u"codigo_empresa"_s, codigoEmpresa);
+    q.abrir();
+    return q.eof() ? 0.0 : q.campo(0).toDouble();
+}
+
 QString ConsultasEstacao::situacaoTabelaPcp(double idTabelaPcp)
 {
     Consulta q;
@@ -273,6 +332,24 @@ QString ConsultasEstacao::situacaoTabelaPcp(double idTabelaPcp)
     q.bind(u"ID"_s, idTabelaPcp);
     q.abrir();
     return q.eof() ? QString() : q.campo(0).toString();
+}
+
+bool ConsultasEstacao::ordemDoPainel(const ContextoPainel& c, double idOrdemProducao,
+                                     OrdemPainel& ordem)
+{
+    FiltroOrdensPainel f;
+    f.idLinhaProducao = c.linha.idLinhaProducao;
+    f.dataDesossa = c.dataProducao;
+    f.idLocalProducao = c.localProducao;
+    f.terminal = c.nomeTerminal;
+    f.controlaProducaoTerminal = c.parametros.controlaProducaoTerminal;
+    f.idProcesso = c.idProcesso;
+    for (const QSqlRecord& r : RotinasPainel::lerOrdens(f))
+        if (r.value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao) {
+            ordem = RotinasPainel::ordemDoRegistro(r);
+            return true;
+        }
+    return false;
 }
 
 ContextoPainel ConsultasEstacao::contextoDaOrdem(double idLinhaProducao, double idOrdemProducao,
@@ -298,16 +375,7 @@ ContextoPainel ConsultasEstacao::contextoDaOrdem(double idLinhaProducao, double 
         if (!processos.isEmpty())
             c.idProcesso = processos.first().value(u"ID_PROCESSO"_s).toDouble();
     }
-    FiltroOrdensPainel f;
-    f.idLinhaProducao = idLinhaProducao;
-    f.dataDesossa = data;
-    f.idLocalProducao = c.localProducao;
-    f.terminal = c.nomeTerminal;
-    f.controlaProducaoTerminal = c.parametros.controlaProducaoTerminal;
-    f.idProcesso = c.idProcesso;
-    for (const QSqlRecord& r : RotinasPainel::lerOrdens(f))
-        if (r.value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao)
-            c.ordem = RotinasPainel::ordemDoRegistro(r);
+    ordemDoPainel(c, idOrdemProducao, c.ordem);
     return c;
 }
 

@@ -43,6 +43,14 @@ public:
         int ignoraLeituraEtiqueta = 0;
     };
     static bool flagsProduto(double idTabelaPcp, const QString& codigoProduto, FlagsProduto& flags);
+    // Another active order of the line and date exists for a product (a
+    // started planning table when production is controlled).
+    static bool existeOrdemAtivaProduto(double idLinhaProducao, const QDate& data,
+                                        const QString& codigoProduto);
+    // The line checks the procedence of raw material.
+    static bool validaProcedenciaAtiva(double idLinhaProducao);
+    // The newest active "tendal" planning table of the company; 0 when none.
+    static double ordemTendalAtiva(double codigoEmpresa);
     // The order's situation as stored now ('P', 'A', ...); empty when gone.
     static QString situacaoOrdem(double idOrdemProducao);
     // The PCP table's situation ('Iniciada', 'Programada', ...).
@@ -52,6 +60,10 @@ public:
     // at a terminal, read without the panel (tools and tests that drive the
     // station headless). The order is empty (id 0) when the panel would not
     // list it.
+    // The panel's row of an order (its list for the context's line, date,
+    // local, terminal and process); false when the panel does not list it.
+    static bool ordemDoPainel(const ContextoPainel& contexto, double idOrdemProducao,
+                              OrdemPainel& ordem);
     static ContextoPainel contextoDaOrdem(double idLinhaProducao, double idOrdemProducao,
                                           const QString& terminal, const QDate& data);
 };

@@ -6,6 +6,8 @@
 
 namespace desossa {
 
+struct AvisoOperador;
+
 // The questions and messages of the weighing station. The screen answers them
 // with message boxes and the operator message window; tests and the room-load
 // tool answer them without windows.
@@ -23,6 +25,10 @@ public:
     virtual void mensagemOperador(const QString& texto, int tamanhoFonte) = 0;
     // An input box; empty when cancelled.
     virtual QString entradaTexto(const QString& titulo, const QString& rotulo) = 0;
+    // A message of product, lot and tare entry. By default: the operator
+    // message window for its line and main layouts, the error and
+    // information boxes for the others.
+    virtual void avisoOperador(const AvisoOperador& aviso);
 };
 
 } // namespace desossa

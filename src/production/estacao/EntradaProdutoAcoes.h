@@ -6,33 +6,43 @@
 
 namespace desossa {
 
-// What the weighing station asks of the product, lot and tare entry
-// (EntradaProdutoEstacao, TarasEstacao) at the points where its setup, entry
-// forms, totals and undo need them. The station holds one; until product and
-// tare entry are connected (EstacaoPesagem::setEntradaProduto) the empty
-// implementation below stands in: nothing happens and the station state keeps
-// what it has (codigoProduto, id_parametro_lote, tares of the scale state).
+// What the weighing station asks of product, lot and tare entry at the points
+// where its setup, entry forms, weighing cycle and undo need them.
+// ProdutoTarasEstacao implements it over EntradaProdutoEstacao and
+// TarasEstacao and writes the results into the station state (codigoProduto,
+// id_parametro_lote, numero_carcaca, the tares of the scale state, the tare
+// flags of the screen).
 class DESOSSA_PRODUCTION_EXPORT EntradaProdutoAcoes
 {
 public:
     virtual ~EntradaProdutoAcoes();
 
     // Next weighing number of the order into EstadoEstacao::numero_carcaca.
-    virtual void AtualizaNumeroCarcaca() {}
-    // Fixed tares of the company (tara_fixa, reel and hook-rack tares).
-    virtual void carregarTarasFixas() {}
+    virtual void AtualizaNumeroCarcaca() = 0;
+    // Opening: the default reel tare without the container panel, the
+    // hook-rack tare 0, then the company's fixed tares.
+    virtual void iniciarTaras() = 0;
+    // Opening: the order's lot into the lot field and id_parametro_lote.
+    virtual void carregarLoteOrdem() = 0;
+    // Opening: the species, typing and quality look-ups with their first rows.
+    virtual void abrirEspecies() = 0;
     // Tare panels for a product code (trimmed); the rod / container refresh
     // and setTaraRecipiente follow it.
-    virtual void habilitaPaineisTara(const QString& /*codigoProduto*/) {}
-    virtual void atualizarVaraRecipiente() {}
-    virtual void setTaraRecipiente() {}
+    virtual void habilitaPaineisTara(const QString& codigoProduto) = 0;
+    virtual void atualizarVaraRecipiente() = 0;
+    virtual void setTaraRecipiente() = 0;
+    // The entry form was applied (cxRadioGroup1Click): tare panels and fields.
+    virtual void aplicarFormaEntrada(int formaEntrada) = 0;
+    // Opening the weighing unticked the hook rack.
+    virtual void desmarcarGancheira() = 0;
     // Exit of the product field Edit3 (product data, definirFormaEntradaProduto).
-    virtual void Edit3Exit() {}
-    // "F8-&Gancheira", "F9-&Tara", "F11-&Lote" and the hook-rack check box.
-    virtual void F8Gancheira() {}
-    virtual void F9Tara() {}
-    virtual void F11Lote() {}
-    virtual void cbGancheiraClick() {}
+    virtual void Edit3Exit() = 0;
+    // "F8-&Gancheira" (from its button or key, or run by the station itself),
+    // "F9-&Tara", "F11-&Lote" and the hook-rack check box applied as it stands.
+    virtual void F8Gancheira(bool porBotaoOuTecla) = 0;
+    virtual void F9Tara() = 0;
+    virtual void F11Lote() = 0;
+    virtual void cbGancheiraClick() = 0;
 };
 
 } // namespace desossa

@@ -1,16 +1,17 @@
 #include "EstacaoPesagem.h"
 
+#include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
 #include "CicloPesagemEstacao.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
-#include "EntradaProdutoAcoes.h"
 #include "EstadoLeituraBalanca.h"
 #include "EstornoUltimaPesagem.h"
 #include "FormaEntradaEstacao.h"
 #include "LeitorBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "NomeTerminal.h"
+#include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "RotinasPeriferico.h"
 #include "RotinasSessao.h"
@@ -36,14 +37,15 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
 {
     m_estado.painel = painel;
     m_estado.dialogos = &dialogos;
-    m_semProduto = std::make_unique<EntradaProdutoAcoes>();
-    m_estado.produto = m_semProduto.get();
     m_leitura = new EstadoLeituraBalanca(this);
     m_estado.leitura = m_leitura;
     m_balanca = new BalancaEstacao(m_estado, this);
     m_ciclo = std::make_unique<CicloPesagemEstacao>(m_estado, *m_balanca);
     m_leitor = std::make_unique<LeitorCodigoBarras>(*this);
     m_formas = std::make_unique<FormaEntradaEstacao>(m_estado, *m_balanca, *m_ciclo, *m_leitor);
+    m_produto = new ProdutoTarasEstacao(*this, this);
+    m_estado.produto = m_produto;
+    connect(m_produto, &ProdutoTarasEstacao::alterado, this, &EstacaoPesagem::telaAlterada);
 
     connect(m_balanca, &BalancaEstacao::alterada, this, &EstacaoPesagem::telaAlterada);
     connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this,
@@ -66,11 +68,6 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
 EstacaoPesagem::~EstacaoPesagem()
 {
     fechar();
-}
-
-void EstacaoPesagem::setEntradaProduto(EntradaProdutoAcoes* acoes)
-{
-    m_estado.produto = acoes ? acoes : m_semProduto.get();
 }
 
 void EstacaoPesagem::avisoDispositivo(const QString& texto)
@@ -154,8 +151,9 @@ void EstacaoPesagem::FormShow()
     // 9.
     e.Q_Enderecamento = ConsultasEstacao::enderecamento(p.linha.codigoAlmoxarifadoProducao);
     e.indexFormaEntradaAntigo = -1;
-    // 10., 11.
+    // 10., 11. The printer port list starts at its first item.
     m_formas->aplicarPadrao();
+    e.portaImpressora = u"PRN"_s;
     // 12.
     if (e.funcionario.PERMITIR_PESAGEM_DESOSSA_AUT != 1 || l.balancaPrix()) {
         l.pesagemAutomaticaVisivel = false;
@@ -177,11 +175,7 @@ void EstacaoPesagem::FormShow()
     e.AtualizouOrdem = false;
     t.f1Habilitado = false;
     // 14. The default reel tare without the container panel; fixed tares.
-    l.taraBobina = 3.3;
-    l.taraGancheira = 0;
-    e.tara_carretilha_produto = l.taraBobina;
-    e.tara_gancheira_produto = l.taraGancheira;
-    e.produto->carregarTarasFixas();
+    e.produto->iniciarTaras();
     l.brutoExibido = u"0.0"_s;
     l.taraExibida = l.taraTotal();
     l.liquidoExibido = u'-' + formatarPeso(l.taraTotal());
@@ -190,7 +184,9 @@ void EstacaoPesagem::FormShow()
     l.arquivo_balanca = LerConfiguracao("arquivo_balanca_desossa").toString();
     e.produto->AtualizaNumeroCarcaca();
     t.numero = e.textoNumero();
-    e.produto->F8Gancheira();
+    e.produto->F8Gancheira(false);
+    // 16.
+    e.produto->abrirEspecies();
     // 17.
     if (!m_playerOk) {
         m_playerOk = new TocadorSom(TocadorSom::arquivoSomOk(), this);
@@ -198,18 +194,16 @@ void EstacaoPesagem::FormShow()
     }
     // 19.
     t.loteHabilitado = e.utiliza_rendimento == 1;
-    if (p.ordem.numeroLote.isValid() && !p.ordem.numeroLote.isNull() &&
-        p.ordem.numeroLote.toDouble() != 0) {
-        e.numeroLote = p.ordem.numeroLote.toString();
-        e.descricaoLote = p.ordem.descricaoLote;
-        e.id_parametro_lote = p.ordem.idParametroLote;
-    }
+    e.produto->carregarLoteOrdem();
+    // 20. The label printer port this station keeps.
+    e.portaImpressora = ArquivosPortaImpressora::lerPortaImpressora(u"F_PesagemDesossaDetalhe"_s,
+                                                                    e.portaImpressora);
     // 21.
     e.habilitadoUE = ConsultasEstacao::verifica_habilitado_ue(empresa);
     TotaisEstacao::AtualizaGrids(e);
     if (setIdTabelaPCP)
         setIdTabelaPCP(e.idTabelaEstacao());
-    e.produto->F8Gancheira();
+    e.produto->F8Gancheira(false);
     m_formas->cxRadioGroup1Click();
     // 22.
     t.formaEntradaVisivel = e.versaoControleEstoque != 2;
@@ -328,7 +322,7 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
         emit focar(Controle::Peso);
         return;
     case A::Gancheira:
-        e.produto->F8Gancheira();
+        e.produto->F8Gancheira(true);
         break;
     case A::Tara:
         e.produto->F9Tara();
@@ -371,6 +365,8 @@ void EstacaoPesagem::B_ConfirmaClick()
 {
     if (!m_leitura->confirmaHabilitado || m_balanca->aguardandoPrix() || !m_estado.tela.habilitada)
         return;
+    if (aplicarEdicaoPendente && !aplicarEdicaoPendente())
+        return;
     if (confirmar) {
         confirmar();
     } else {
@@ -396,6 +392,9 @@ void EstacaoPesagem::SpeedButton10Click()
         l.Pesando = true;
         l.v_validar_nova_pesagem = true;
     }
+    // Opening in "Manual" unticks the hook rack.
+    if (!m_estado.tela.gancheiraMarcada)
+        m_estado.produto->desmarcarGancheira();
     emit telaAlterada();
 }
 
@@ -500,8 +499,10 @@ void EstacaoPesagem::cmbOrdemProducaoClick(int linha)
     EstadoEstacao& e = m_estado;
     if (linha < 0 || linha >= e.Q_OrdemProducao.size())
         return;
-    e.indiceOrdem = linha;
-    AtualizaGrids();
+    // The order chosen must be one the panel lists; its totals and history
+    // follow it.
+    if (selecionarOrdem(e.Q_OrdemProducao.at(linha).value(u"ID_ORDEM_PRODUCAO"_s).toDouble()))
+        AtualizaGrids();
     e.produto->AtualizaNumeroCarcaca();
     e.tela.numero = e.textoNumero();
     aplicarTravaProduto(true);
@@ -509,6 +510,25 @@ void EstacaoPesagem::cmbOrdemProducaoClick(int linha)
     if (!formaMov.isEmpty())
         e.vFormaMovimentacao = formaMov;
     emit telaAlterada();
+}
+
+bool EstacaoPesagem::selecionarOrdem(double idOrdemProducao)
+{
+    EstadoEstacao& e = m_estado;
+    int linha = -1;
+    for (int i = 0; i < e.Q_OrdemProducao.size(); ++i)
+        if (e.Q_OrdemProducao.at(i).value(u"ID_ORDEM_PRODUCAO"_s).toDouble() == idOrdemProducao)
+            linha = i;
+    if (linha < 0)
+        return false;
+    OrdemPainel ordem;
+    if (!ConsultasEstacao::ordemDoPainel(e.painel, idOrdemProducao, ordem))
+        return false;
+    e.indiceOrdem = linha;
+    e.painel.ordem = ordem;
+    e.tela.txtOrdemProducao = QString::number(ordem.idTabelaPcp, 'f', 0);
+    emit telaAlterada();
+    return true;
 }
 
 void EstacaoPesagem::Edit2Exit(const QString& texto)
@@ -534,6 +554,56 @@ void EstacaoPesagem::Edit6Enter(const QString& texto)
     if (texto.trimmed().isEmpty())
         return;
     m_leitor->LerCodigoBarraAcumulado(texto);
+    emit telaAlterada();
+}
+
+bool EstacaoPesagem::existeOrdemAtivaProduto() const
+{
+    const EstadoEstacao& e = m_estado;
+    return ConsultasEstacao::existeOrdemAtivaProduto(e.painel.linha.idLinhaProducao,
+                                                     e.painel.ordem.data, e.codigoProduto);
+}
+
+bool EstacaoPesagem::validaProcedenciaAtiva() const
+{
+    return ConsultasEstacao::validaProcedenciaAtiva(m_estado.painel.linha.idLinhaProducao);
+}
+
+bool EstacaoPesagem::localizarOrdemTendal()
+{
+    EstadoEstacao& e = m_estado;
+    const double empresa = e.painel.linha.codigoEmpresa;
+    e.id_tabela_pcp_tendal = ConsultasEstacao::ordemTendalAtiva(empresa);
+    if (e.id_tabela_pcp_tendal != 0)
+        return true;
+    TocarSom(1);
+    e.dialogos->mensagemOperador(
+        tr("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal "
+           "ativa  para a empresa %1 !")
+            .arg(QString::number(empresa, 'f', 0)),
+        27);
+    return false;
+}
+
+void EstacaoPesagem::iniciarPesagemAposLeitura()
+{
+    EstadoEstacao& e = m_estado;
+    TelaEstacao& t = e.tela;
+    EstadoLeituraBalanca& l = *m_leitura;
+    if (e.versaoControleEstoque == 2)
+        t.mensagemVisivel = true;
+    if (t.formaEntrada == FormaEntradaEstacao::FormaLeitorBalanca && !l.pesagemManual) {
+        e.produto->Edit3Exit();
+        t.f1Habilitado = true;
+        t.f1Aberta = false;
+        SpeedButton10Click();
+    } else if (t.formaEntrada == FormaEntradaEstacao::FormaLeitorBalanca) {
+        emit focar(Controle::Peso);
+        l.Nova_Pesagem = true;
+    } else if (lendo_gancheira) {
+        l.confirmaHabilitado = true;
+        B_ConfirmaClick();
+    }
     emit telaAlterada();
 }
 

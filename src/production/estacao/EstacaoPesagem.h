@@ -15,10 +15,10 @@ namespace desossa {
 class BalancaEstacao;
 class CicloPesagemEstacao;
 class DialogosEstacao;
-class EntradaProdutoAcoes;
 class EstadoLeituraBalanca;
 class FormaEntradaEstacao;
 class LeitorCodigoBarras;
+class ProdutoTarasEstacao;
 class TocadorSom;
 
 // The weighing station's logic without its window: the state, the devices
@@ -49,12 +49,15 @@ public:
     CicloPesagemEstacao& ciclo() { return *m_ciclo; }
     LeitorCodigoBarras& leitor() { return *m_leitor; }
 
-    // Product, lot and tare entry; null = the empty implementation. Not owned.
-    void setEntradaProduto(EntradaProdutoAcoes* acoes);
+    // Product, lot, species and tare entry over the station state.
+    ProdutoTarasEstacao& produto() { return *m_produto; }
 
     // What later parts of the station plug in. Empty: the action says it is
     // not available yet (F5 writes that on the message strip).
-    std::function<void()> confirmar;                     // "F5 - &Confirma"
+    std::function<void()> confirmar; // "F5 - &Confirma"
+    // Run before a confirmation: a tare still being typed counts (false:
+    // refused, nothing is confirmed). The screen sets it.
+    std::function<bool()> aplicarEdicaoPendente;
     std::function<void()> estornarEtiqueta;              // "Alt+F10-Et&iq."
     std::function<void()> retornarMateriaPrima;          // "&Retornar Matéria-Prima"
     std::function<void(const QString&)> processarCodigo; // a code read (processarEtiqueta)
@@ -82,9 +85,29 @@ public:
     void CheckBox2Click(bool marcado);
     void cmbBalancaClick(int linha);
     void cmbOrdemProducaoClick(int linha);
+    // Selects an order of Q_OrdemProducao on the station (cmbOrdemProducao,
+    // txtOrdemProducao) and in the panel's order list (painel.ordem); false
+    // when it is not among them.
+    bool selecionarOrdem(double idOrdemProducao);
+    // A control is to get the focus (the screen moves it).
+    void pedirFoco(Controle controle) { emit focar(controle); }
     void Edit2Exit(const QString& texto);
     // Enter in the label field Edit6 (keyboard reader or typed code).
     void Edit6Enter(const QString& texto);
+
+    // Another active order of the line and date exists for the product in
+    // Edit3.
+    bool existeOrdemAtivaProduto() const;
+    // The line checks the procedence of raw material.
+    bool validaProcedenciaAtiva() const;
+    // The active "tendal" planning table of the company into
+    // id_tabela_pcp_tendal; without one the operator is told (error sound)
+    // and the result is false.
+    bool localizarOrdemTendal();
+    // A hook-rack or traceability read is complete: on to the weighing.
+    void iniciarPesagemAposLeitura();
+    // The hook rack is being read (lendo_gancheira).
+    bool lendo_gancheira = false;
 
     void AtualizaGrids();
     void LimpaDados();
@@ -123,11 +146,11 @@ private:
     EstadoEstacao m_estado;
     EstadoLeitor m_estadoLeitor;
     EstadoLeituraBalanca* m_leitura = nullptr;
-    std::unique_ptr<EntradaProdutoAcoes> m_semProduto;
     BalancaEstacao* m_balanca = nullptr;
     std::unique_ptr<CicloPesagemEstacao> m_ciclo;
     std::unique_ptr<LeitorCodigoBarras> m_leitor;
     std::unique_ptr<FormaEntradaEstacao> m_formas;
+    ProdutoTarasEstacao* m_produto = nullptr;
     TocadorSom* m_playerOk = nullptr;
     TocadorSom* m_playerErro = nullptr;
 };

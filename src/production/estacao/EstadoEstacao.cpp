@@ -1,5 +1,6 @@
 #include "EstadoEstacao.h"
 
+#include "AvisoOperador.h"
 #include "DialogosEstacao.h"
 #include "EntradaProdutoAcoes.h"
 
@@ -9,6 +10,24 @@ namespace desossa {
 
 EntradaProdutoAcoes::~EntradaProdutoAcoes() = default;
 DialogosEstacao::~DialogosEstacao() = default;
+
+void DialogosEstacao::avisoOperador(const AvisoOperador& a)
+{
+    switch (a.forma) {
+    case AvisoOperador::Forma::Nenhuma:
+        return;
+    case AvisoOperador::Forma::Linha:
+    case AvisoOperador::Forma::Principal:
+        mensagemOperador(a.texto, a.tamanhoFonte);
+        return;
+    case AvisoOperador::Forma::Erro:
+        erro(a.texto);
+        return;
+    case AvisoOperador::Forma::Informacao:
+        informacao(a.texto);
+        return;
+    }
+}
 
 QSqlRecord EstadoEstacao::ordemEstacao() const
 {

@@ -40,7 +40,8 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
     EntradaProdutoAcoes* produto = nullptr;
 
     // Product and lot (filled by product and lot entry).
-    QString codigoProduto; // Edit3
+    QString codigoProduto;    // Edit3
+    QString descricaoProduto; // Label13
     double codigoProdutoOld = 0;
     double id_parametro_lote = 0;
     QString numeroLote;    // Edit4
@@ -50,6 +51,14 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
     double tara_gancheira_produto = 0;
     double vTaraCarretilha = 0;
     bool tara_fixa = false;
+    // Species, typing and quality look-ups (Q_Especie, Q_SiglaTipificacao,
+    // Q_QualidadeCarcaca) and the rows chosen (0 when none).
+    QList<QSqlRecord> Q_Especie;
+    QList<QSqlRecord> Q_SiglaTipificacao;
+    QList<QSqlRecord> Q_QualidadeCarcaca;
+    double idEspecieGado = 0;
+    double idTipificacaoGado = 0;
+    double idQualidadeCarcaca = 0;
 
     // Weighing cycle.
     bool PermiteGravar = false;
@@ -77,6 +86,8 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
     QString v_tipo_classificacao;
     double FpLayout = 0;
     double id_tabela_pcp_tendal = 0;
+    // Port of every label the station prints (the printer dialog's ComboBox1).
+    QString portaImpressora;
     bool habilitadoUE = false;
     int indexFormaEntradaAntigo = -1;
     FuncionarioEstacao funcionario;

@@ -272,7 +272,8 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
     l.confirmaHabilitado = forma == FormaManual || l.pesagemManual || prix;
     l.Nova_Pesagem = true;
     // 10.
-    atualizarPaineisTara();
+    if (m_estado.produto)
+        m_estado.produto->aplicarFormaEntrada(forma);
 }
 
 void FormaEntradaEstacao::ChkPesagemManualClick(bool marcado)

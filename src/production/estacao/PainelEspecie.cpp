@@ -94,10 +94,17 @@ void PainelEspecie::abrir()
     EntradaProdutoEstacao entrada;
     if (m_fonteContexto && m_fonteDados)
         entrada.atualizar(m_fonteContexto(), m_fonteDados());
-    preencher(DBLookupComboBox1, entrada.lerEspecies(), u"id_especie_gado"_s);
-    m_tipificacoes = entrada.lerTipificacoes();
+    mostrar(entrada.lerEspecies(), entrada.lerTipificacoes(), entrada.lerQualidades());
+}
+
+void PainelEspecie::mostrar(const QList<QSqlRecord>& especies,
+                            const QList<QSqlRecord>& tipificacoes,
+                            const QList<QSqlRecord>& qualidades)
+{
+    preencher(DBLookupComboBox1, especies, u"id_especie_gado"_s);
+    m_tipificacoes = tipificacoes;
     preencher(DBLookupComboBox2, m_tipificacoes, u"id_tipificacao_gado"_s);
-    preencher(DBLookupComboBox3, entrada.lerQualidades(), u"id_qualidade_carcaca"_s);
+    preencher(DBLookupComboBox3, qualidades, u"id_qualidade_carcaca"_s);
     m_especie = chaveAtual(DBLookupComboBox1);
     m_tipificacao = chaveAtual(DBLookupComboBox2);
     m_qualidade = chaveAtual(DBLookupComboBox3);

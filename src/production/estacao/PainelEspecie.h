@@ -34,6 +34,9 @@ public:
     // FormShow step 16: opens the three look-ups for the order (company,
     // user, the order's family and origin) and selects their first rows.
     void abrir();
+    // Shows look-ups read elsewhere (the station's) and selects their first rows.
+    void mostrar(const QList<QSqlRecord>& especies, const QList<QSqlRecord>& tipificacoes,
+                 const QList<QSqlRecord>& qualidades);
     // The look-ups can be changed by the operator (FormShow step 19,
     // TestaNumeracaoPecas).
     void setEditavel(bool editavel);

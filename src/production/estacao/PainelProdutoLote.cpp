@@ -101,7 +101,7 @@ void PainelProdutoLote::vincular(PainelTaras* taras, PainelEspecie* especie)
 {
     m_taras = taras;
     m_especie = especie;
-    m_entrada.setTaras(taras ? &taras->taras() : nullptr);
+    m_entrada->setTaras(taras ? &taras->taras() : nullptr);
     if (taras) {
         taras->setFontes(m_fonteContexto, m_fonteDados);
         taras->setFonteCodigoProduto([this] { return codigoProduto(); });
@@ -112,10 +112,15 @@ void PainelProdutoLote::vincular(PainelTaras* taras, PainelEspecie* especie)
         especie->setFontes(m_fonteContexto, m_fonteDados);
 }
 
+void PainelProdutoLote::usarEntrada(EntradaProdutoEstacao* entrada)
+{
+    m_entrada = entrada ? entrada : &m_entradaPropria;
+}
+
 void PainelProdutoLote::sincronizar()
 {
     if (m_fonteContexto && m_fonteDados)
-        m_entrada.atualizar(m_fonteContexto(), m_fonteDados());
+        m_entrada->atualizar(m_fonteContexto(), m_fonteDados());
 }
 
 void PainelProdutoLote::avisar(const AvisoOperador& aviso)
@@ -193,10 +198,10 @@ void PainelProdutoLote::pintarSomenteLeitura(QLineEdit* campo, bool somenteLeitu
 void PainelProdutoLote::iniciar()
 {
     sincronizar();
-    const bool rendimento = m_entrada.dados().utilizaRendimento == 1;
+    const bool rendimento = m_entrada->dados().utilizaRendimento == 1;
     habilitarLote(rendimento);
     QString numero, descricao;
-    if (m_entrada.carregarLoteOrdem(&numero, &descricao)) {
+    if (m_entrada->carregarLoteOrdem(&numero, &descricao)) {
         Edit4->setText(numero);
         Label16->setText(descricao);
     }
@@ -234,13 +239,13 @@ void PainelProdutoLote::bloquearLote(bool bloqueado)
 double PainelProdutoLote::AtualizaNumeroCarcaca()
 {
     sincronizar();
-    return m_entrada.AtualizaNumeroCarcaca();
+    return m_entrada->AtualizaNumeroCarcaca();
 }
 
 void PainelProdutoLote::TestaNumeracaoPecas(double restantes, double idOrdemProducaoHistorico)
 {
     sincronizar();
-    if (m_entrada.TestaNumeracaoPecas(restantes, idOrdemProducaoHistorico) && m_especie)
+    if (m_entrada->TestaNumeracaoPecas(restantes, idOrdemProducaoHistorico) && m_especie)
         m_especie->setEditavel(true);
 }
 
@@ -250,7 +255,7 @@ void PainelProdutoLote::Edit3Exit()
 {
     sincronizar();
     const QString texto = Edit3->text();
-    const EntradaProdutoEstacao::ResultadoProduto r = m_entrada.entrarProduto(texto);
+    const EntradaProdutoEstacao::ResultadoProduto r = m_entrada->entrarProduto(texto);
     if (r.situacao == EntradaProdutoEstacao::ResultadoProduto::Situacao::Ignorado)
         return;
     if (r.mostrarLoteOrdem) {
@@ -278,21 +283,21 @@ void PainelProdutoLote::SpeedButton1Click()
     if (!SpeedButton1->isEnabled())
         return;
     sincronizar();
-    const EntradaProdutoEstacao::Instrucao sql = m_entrada.sqlBuscaProduto(true);
+    const EntradaProdutoEstacao::Instrucao sql = m_entrada->sqlBuscaProduto(true);
     const QVariant escolhido = pesquisa()->Open(sql.sql, 1, {}, pgWordSearch, 3, 2, sql.binds);
     if (!escolhido.isNull())
         Edit3->setText(escolhido.toString().trimmed());
     const QString codigo = codigoProduto();
     if (codigo.isEmpty() || codigo == u"0"_s)
         return;
-    Label13->setText(m_entrada.descricaoProdutoPesquisado(codigo));
+    Label13->setText(m_entrada->descricaoProdutoPesquisado(codigo));
     Edit3Exit();
 }
 
 void PainelProdutoLote::localizarOrdemMateriaPrima(double sequencialProduto)
 {
     sincronizar();
-    const auto r = m_entrada.localizarOrdemMateriaPrima(sequencialProduto, Edit3->text());
+    const auto r = m_entrada->localizarOrdemMateriaPrima(sequencialProduto, Edit3->text());
     using S = EntradaProdutoEstacao::ResultadoOrdemMateriaPrima::Situacao;
     if (r.situacao == S::Ignorado)
         return;
@@ -314,7 +319,7 @@ void PainelProdutoLote::localizarOrdemMateriaPrima(double sequencialProduto)
 void PainelProdutoLote::Edit4Exit()
 {
     sincronizar();
-    const EntradaProdutoEstacao::ResultadoLote r = m_entrada.entrarLote(Edit4->text());
+    const EntradaProdutoEstacao::ResultadoLote r = m_entrada->entrarLote(Edit4->text());
     if (!r.processado)
         return;
     Label16->setText(r.descricao);
@@ -329,7 +334,7 @@ void PainelProdutoLote::SpeedButton12Click()
     focarLote();
     sincronizar();
     const double especie = m_especie ? m_especie->idEspecieGado() : 0.0;
-    const EntradaProdutoEstacao::Instrucao sql = m_entrada.sqlPesquisaLote(especie);
+    const EntradaProdutoEstacao::Instrucao sql = m_entrada->sqlPesquisaLote(especie);
     const QVariant escolhido = pesquisa()->Open(sql.sql, 1, {}, pgWordSearch, 1, 1, sql.binds);
     if (escolhido.isNull())
         return;

@@ -50,8 +50,11 @@ public:
     // The module's search dialog; without it the panel makes one of its own.
     void setPesquisa(TF_PesquisaGlobal5* pesquisa);
 
-    EntradaProdutoEstacao& entrada() { return m_entrada; }
-    const EntradaProdutoEstacao& entrada() const { return m_entrada; }
+    EntradaProdutoEstacao& entrada() { return *m_entrada; }
+    const EntradaProdutoEstacao& entrada() const { return *m_entrada; }
+    // Works on another entry object (the station's, already linked to its
+    // tares); null: the panel's own.
+    void usarEntrada(EntradaProdutoEstacao* entrada);
 
     // The product field's text, trimmed.
     QString codigoProduto() const;
@@ -127,7 +130,8 @@ private:
     static void pintarSomenteLeitura(QLineEdit* campo, bool somenteLeitura);
     void focarDepois(QWidget* alvo);
 
-    EntradaProdutoEstacao m_entrada;
+    EntradaProdutoEstacao m_entradaPropria;
+    EntradaProdutoEstacao* m_entrada = &m_entradaPropria;
     FonteContexto m_fonteContexto;
     FonteDados m_fonteDados;
     QPointer<PainelTaras> m_taras;

@@ -139,7 +139,7 @@ void PainelTaras::montarTela()
     connect(cmbRecipienteIndustrial, &QComboBox::activated, this,
             &PainelTaras::cmbRecipienteIndustrialCloseUp);
     connect(SpinGancheira, &QSpinBox::valueChanged, this,
-            [this](int v) { m_taras.definirPecasGancheira(v); });
+            [this](int v) { m_taras->definirPecasGancheira(v); });
 }
 
 void PainelTaras::traduzirTela()
@@ -168,17 +168,23 @@ void PainelTaras::setFontes(FonteContexto contexto, FonteDados dados)
     m_fonteDados = std::move(dados);
 }
 
+void PainelTaras::usarModelo(TarasEstacao* modelo)
+{
+    m_taras = modelo ? modelo : &m_tarasProprio;
+    atualizarTela();
+}
+
 void PainelTaras::sincronizar()
 {
     if (m_fonteContexto && m_fonteDados)
-        m_taras.atualizar(m_fonteContexto(), m_fonteDados());
+        m_taras->atualizar(m_fonteContexto(), m_fonteDados());
     if (m_fonteCodigo)
-        m_taras.setCodigoProduto(m_fonteCodigo());
+        m_taras->setCodigoProduto(m_fonteCodigo());
 }
 
 void PainelTaras::atualizarTela()
 {
-    const TarasEstacao& t = m_taras;
+    const TarasEstacao& t = *m_taras;
     pnlRecipienteIndustrial->setVisible(t.painelRecipienteVisivel());
     pnlTaraGancheira->setVisible(t.painelGancheiraVisivel());
 
@@ -223,7 +229,7 @@ void PainelTaras::atualizarTela()
 
 void PainelTaras::avisarTara(TarasEstacao::FormatoPeso formato)
 {
-    emit taraAlterada(m_taras.taraTotal(), formato);
+    emit taraAlterada(m_taras->taraTotal(), formato);
 }
 
 void PainelTaras::avisar(const AvisoOperador& aviso)
@@ -281,6 +287,7 @@ void PainelTaras::tratar(const TarasEstacao::Resultado& r)
     avisar(r.aviso);
     if (r.redesenhar)
         avisarTara(r.formatoLiquido);
+    emit alterada();
     focar(r.foco);
 }
 
@@ -289,7 +296,7 @@ void PainelTaras::tratar(const TarasEstacao::Resultado& r)
 void PainelTaras::iniciar()
 {
     sincronizar();
-    m_taras.iniciar();
+    m_taras->iniciar();
     atualizarTela();
     avisarTara();
 }
@@ -297,7 +304,7 @@ void PainelTaras::iniciar()
 void PainelTaras::carregarTarasFixas()
 {
     sincronizar();
-    m_taras.carregarTarasFixas();
+    m_taras->carregarTarasFixas();
     atualizarTela();
     avisarTara();
 }
@@ -305,14 +312,14 @@ void PainelTaras::carregarTarasFixas()
 void PainelTaras::aplicarFormaEntrada(int formaEntrada, const QString& codigoProduto)
 {
     sincronizar();
-    tratar(m_taras.aplicarFormaEntrada(formaEntrada, codigoProduto));
-    setVisible(m_taras.painelVisivel());
+    tratar(m_taras->aplicarFormaEntrada(formaEntrada, codigoProduto));
+    setVisible(m_taras->painelVisivel());
 }
 
 void PainelTaras::atualizarPaineis(const QString& codigoProduto)
 {
     sincronizar();
-    m_taras.atualizarPaineis(codigoProduto);
+    m_taras->atualizarPaineis(codigoProduto);
     atualizarTela();
     avisarTara();
 }
@@ -320,55 +327,56 @@ void PainelTaras::atualizarPaineis(const QString& codigoProduto)
 void PainelTaras::acaoGancheira(bool porBotaoOuTecla)
 {
     sincronizar();
-    tratar(m_taras.acaoGancheira(porBotaoOuTecla));
+    tratar(m_taras->acaoGancheira(porBotaoOuTecla));
 }
 
 void PainelTaras::acaoTara(bool porBotaoOuTecla)
 {
     sincronizar();
-    tratar(m_taras.acaoTara(porBotaoOuTecla));
+    tratar(m_taras->acaoTara(porBotaoOuTecla));
 }
 
 void PainelTaras::desmarcarGancheira()
 {
     sincronizar();
-    tratar(m_taras.marcarGancheira(false));
+    tratar(m_taras->marcarGancheira(false));
 }
 
 void PainelTaras::cbGancheiraClick(bool marcado)
 {
     sincronizar();
-    tratar(m_taras.marcarGancheira(marcado));
+    tratar(m_taras->marcarGancheira(marcado));
 }
 
 void PainelTaras::chkBalancimClick(bool marcado)
 {
     sincronizar();
-    tratar(m_taras.marcarBalancim(marcado));
+    tratar(m_taras->marcarBalancim(marcado));
 }
 
 void PainelTaras::cmbRecipienteIndustrialCloseUp(int indice)
 {
     sincronizar();
-    tratar(m_taras.escolherRecipiente(indice));
+    tratar(m_taras->escolherRecipiente(indice));
 }
 
 void PainelTaras::NumEdit1Exit()
 {
     sincronizar();
-    tratar(m_taras.sairTaraCarretilha(NumEdit1->text(), m_fonteEspecie ? m_fonteEspecie() : false));
+    tratar(
+        m_taras->sairTaraCarretilha(NumEdit1->text(), m_fonteEspecie ? m_fonteEspecie() : false));
 }
 
 void PainelTaras::edtTaraGancheiraExit()
 {
     sincronizar();
-    tratar(m_taras.sairTaraGancheira(edtTaraGancheira->text()));
+    tratar(m_taras->sairTaraGancheira(edtTaraGancheira->text()));
 }
 
 void PainelTaras::edtVarasExit()
 {
     sincronizar();
-    tratar(m_taras.sairVaras(edtVaras->text()));
+    tratar(m_taras->sairVaras(edtVaras->text()));
 }
 
 bool PainelTaras::sairCampo(QLineEdit* campo)

@@ -51,8 +51,10 @@ public:
         m_fonteEspecie = std::move(fonte);
     }
 
-    TarasEstacao& taras() { return m_taras; }
-    const TarasEstacao& taras() const { return m_taras; }
+    TarasEstacao& taras() { return *m_taras; }
+    const TarasEstacao& taras() const { return *m_taras; }
+    // Works on another model (the station's); null: the panel's own.
+    void usarModelo(TarasEstacao* modelo);
 
     // Takes the text of a tare field still being edited (as leaving it
     // would). False when it was refused (its message was given).
@@ -103,6 +105,9 @@ public slots:
     void edtTaraGancheiraExit();
     void edtVarasExit();
     void cmbRecipienteIndustrialCloseUp(int indice);
+    // The field for a focus target gets the focus once the current focus
+    // change is over.
+    void focar(desossa::TarasEstacao::Foco foco);
 
 signals:
     void mensagem(const desossa::AvisoOperador& aviso);
@@ -113,6 +118,8 @@ signals:
     void desligarBalanca();
     // The focus goes to the product field.
     void focoProdutoPedido();
+    // An operator action on the panel changed the model.
+    void alterada();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -124,10 +131,10 @@ private:
     void sincronizar();
     void tratar(const TarasEstacao::Resultado& r);
     void avisar(const AvisoOperador& aviso);
-    void focar(TarasEstacao::Foco foco);
     bool sairCampo(QLineEdit* campo);
 
-    TarasEstacao m_taras;
+    TarasEstacao m_tarasProprio;
+    TarasEstacao* m_taras = &m_tarasProprio;
     FonteContexto m_fonteContexto;
     FonteDados m_fonteDados;
     std::function<QString()> m_fonteCodigo;

@@ -1,5 +1,7 @@
 #include "TCF_PesagemDesossaDetalhe.h"
 
+#include "PainelEspecie.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -22,28 +24,10 @@ TCF_PesagemDesossaDetalhe::TCF_PesagemDesossaDetalhe(QWidget* parent) : TF_Detai
     B_Novo->setVisible(false);
     B_Grava->setVisible(false);
 
-    pnlDadosEspecie = new QFrame(this);
-    pnlDadosEspecie->setObjectName(u"pnlDadosEspecie"_s);
-    auto* especie = new QGridLayout(pnlDadosEspecie);
-    especie->setContentsMargins(0, 0, 0, 0);
-    auto criarCombo = [this](const QString& nome) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(nome);
-        c->setMinimumWidth(150);
-        return c;
-    };
-    DBLookupComboBox1 = criarCombo(u"DBLookupComboBox1"_s);
-    DBLookupComboBox2 = criarCombo(u"DBLookupComboBox2"_s);
-    DBLookupComboBox3 = criarCombo(u"DBLookupComboBox3"_s);
-    m_lblEspecie = new QLabel(pnlDadosEspecie);
-    m_lblTipificacao = new QLabel(pnlDadosEspecie);
-    m_lblQualidade = new QLabel(pnlDadosEspecie);
-    especie->addWidget(m_lblEspecie, 0, 0);
-    especie->addWidget(DBLookupComboBox1, 1, 0);
-    especie->addWidget(m_lblTipificacao, 0, 1);
-    especie->addWidget(DBLookupComboBox2, 1, 1);
-    especie->addWidget(m_lblQualidade, 0, 2);
-    especie->addWidget(DBLookupComboBox3, 1, 2);
+    pnlDadosEspecie = new PainelEspecie(this);
+    DBLookupComboBox1 = pnlDadosEspecie->DBLookupComboBox1;
+    DBLookupComboBox2 = pnlDadosEspecie->DBLookupComboBox2;
+    DBLookupComboBox3 = pnlDadosEspecie->DBLookupComboBox3;
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(u"Edit1"_s);
@@ -94,9 +78,6 @@ void TCF_PesagemDesossaDetalhe::traduzirTela()
 void TCF_PesagemDesossaDetalhe::traduzirBase()
 {
     setWindowTitle(tr("Detalhes da Pesagem da Carcaça"));
-    m_lblEspecie->setText(tr("Espécie"));
-    m_lblTipificacao->setText(tr("Tipificação"));
-    m_lblQualidade->setText(tr("Qualidade"));
     m_lblNumero->setText(tr("Número"));
     m_lblPeso->setText(tr("Peso"));
     m_lblNumero->setObjectName(u"lblNumero"_s);

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace desossa {
 
+class PainelEspecie;
+
 // Base layer of the weighing station ("Detalhes da Pesagem da Carcaça"): the
 // panels every carcass-weighing screen has — the species, typing and quality
 // lookups, the number and weight fields, the place of the tare panels, and the
@@ -24,8 +26,8 @@ class DESOSSA_PRODUCTION_EXPORT TCF_PesagemDesossaDetalhe : public TF_DetailGrid
 public:
     explicit TCF_PesagemDesossaDetalhe(QWidget* parent = nullptr);
 
-    // Species panel.
-    QFrame* pnlDadosEspecie = nullptr;
+    // Species panel (its look-ups below).
+    PainelEspecie* pnlDadosEspecie = nullptr;
     QComboBox* DBLookupComboBox1 = nullptr; // "Espécie"
     QComboBox* DBLookupComboBox2 = nullptr; // "Tipificação"
     QComboBox* DBLookupComboBox3 = nullptr; // "Qualidade"
@@ -44,9 +46,6 @@ protected:
 
 private:
     void traduzirBase();
-    QLabel* m_lblEspecie = nullptr;
-    QLabel* m_lblTipificacao = nullptr;
-    QLabel* m_lblQualidade = nullptr;
     QLabel* m_lblNumero = nullptr;
     QLabel* m_lblPeso = nullptr;
 };

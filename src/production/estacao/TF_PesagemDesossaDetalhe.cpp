@@ -3,10 +3,15 @@
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
+#include "PainelEspecie.h"
+#include "PainelProdutoLote.h"
+#include "PainelTaras.h"
+#include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "TF_ControleParadaProducao.h"
 #include "TF_Mensagem.h"
 #include "TF_PesagemDesossa.h"
+#include "TF_PesagemQuarteioImpressora.h"
 #include "TotaisEstacao.h"
 
 #include <QAction>
@@ -84,6 +89,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     montarTela();
+    ligarPaineis();
     traduzirEstacao();
     connect(m_estacao, &EstacaoPesagem::telaAlterada, this,
             &TF_PesagemDesossaDetalhe::atualizarTela);
@@ -117,8 +123,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
             w->setObjectName(a->objectName());
     connect(B_ConfLeitor, &QAction::triggered, this,
             [this] { m_estacao->leitor().B_ConfLeitorClick(this); });
-    connect(b_Impressora, &QAction::triggered, this,
-            [this] { informacao(tr("A porta da impressora ainda não está disponível.")); });
+    F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
+    connect(b_Impressora, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
     connect(btnRetornarMateriaPrima, &QAction::triggered, this, [this] {
         if (m_estacao->retornarMateriaPrima)
             m_estacao->retornarMateriaPrima();
@@ -132,20 +138,9 @@ void TF_PesagemDesossaDetalhe::montarTela()
     auto* cabecalho = new QGridLayout;
     cabecalho->setHorizontalSpacing(8);
     cabecalho->setVerticalSpacing(2);
-    // PainelProdutoLote goes into pnlProdutoLote (product and lot with their
-    // searches and descriptions); the plain product field stands in for it.
-    pnlProdutoLote = painel(this, u"pnlProdutoLote"_s);
-    auto* produtoLote = new QHBoxLayout(pnlProdutoLote);
-    produtoLote->setContentsMargins(0, 0, 0, 0);
-    m_lblProduto = new QLabel(pnlProdutoLote);
-    Edit3 = new QLineEdit(pnlProdutoLote);
-    Edit3->setObjectName(u"Edit3"_s);
-    Edit3->setMaximumWidth(110);
-    produtoLote->addWidget(m_lblProduto);
-    produtoLote->addWidget(Edit3);
-    produtoLote->addStretch();
-    connect(Edit3, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_estacao->estado().codigoProduto = t; });
+    pnlProdutoLote = new PainelProdutoLote(this);
+    painelTaras = new PainelTaras(Panel3);
+    layoutPanel3->addWidget(painelTaras);
 
     m_lblOrdem = new QLabel(this);
     cmbOrdemProducao = new QComboBox(this);
@@ -274,7 +269,6 @@ void TF_PesagemDesossaDetalhe::montarTela()
     pesos->addWidget(lblAvisoBalanca, 2, 2, 1, 2);
     auto* linhaPesos = new QHBoxLayout;
     linhaPesos->addWidget(Panel9, 3);
-    // PainelTaras goes into Panel3 (layoutPanel3).
     linhaPesos->addWidget(Panel3, 2);
 
     // --- Species, number, weight, manual quantity ----------------------------
@@ -298,6 +292,10 @@ void TF_PesagemDesossaDetalhe::montarTela()
     m_lblQtdManual = new QLabel(pnlQtdManual);
     nEdtQtdManual = new QDoubleSpinBox(pnlQtdManual);
     nEdtQtdManual->setObjectName(u"nEdtQtdManual"_s);
+    connect(nEdtQtdManual, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (!m_sincronizando)
+            m_estacao->estado().tela.quantidadeManual = v;
+    });
     nEdtQtdManual->setDecimals(0);
     nEdtQtdManual->setRange(0, 99999);
     qtd->addWidget(m_lblQtdManual);
@@ -343,6 +341,10 @@ void TF_PesagemDesossaDetalhe::montarTela()
     m_lblEnderecamento = new QLabel(Panel_Enderecamento);
     DBLookupComboBox4 = new QComboBox(Panel_Enderecamento);
     DBLookupComboBox4->setObjectName(u"DBLookupComboBox4"_s);
+    connect(DBLookupComboBox4, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_sincronizando)
+            m_estacao->estado().tela.enderecamentoEscolhido = i;
+    });
     DBLookupComboBox4->setMinimumWidth(200);
     enderecamento->addWidget(m_lblEnderecamento);
     enderecamento->addWidget(DBLookupComboBox4);
@@ -503,7 +505,6 @@ void TF_PesagemDesossaDetalhe::traduzirEstacao()
     b_Impressora->setText(tr("&Impressora"));
     btnRetornarMateriaPrima->setText(tr("&Retornar Matéria-Prima"));
     B_CarregarGRF->setText(tr("&Carregar GRF"));
-    m_lblProduto->setText(tr("Produto <Ctrl+F3>"));
     m_lblOrdem->setText(tr("Ordem Produção"));
     lblTerminal->setText(tr("Terminal"));
     cxRadioGroup1->setTitle(tr("Forma Entrada"));
@@ -553,6 +554,83 @@ void TF_PesagemDesossaDetalhe::traduzirEstacao()
 // Showing the state
 // ---------------------------------------------------------------------------
 
+void TF_PesagemDesossaDetalhe::ligarPaineis()
+{
+    ProdutoTarasEstacao* pt = &m_estacao->produto();
+    EstadoEstacao* e = &m_estacao->estado();
+    pnlProdutoLote->usarEntrada(&pt->entrada());
+    painelTaras->usarModelo(&pt->taras());
+    pnlProdutoLote->setFontes([pt] { return pt->contexto(); }, [pt] { return pt->dados(); });
+    pnlProdutoLote->vincular(painelTaras, pnlDadosEspecie);
+
+    connect(pnlProdutoLote->Edit3, &QLineEdit::textChanged, this,
+            [e](const QString& t) { e->codigoProduto = t; });
+    connect(pnlProdutoLote->Edit4, &QLineEdit::textChanged, this,
+            [e](const QString& t) { e->numeroLote = t; });
+    connect(pnlProdutoLote, &PainelProdutoLote::mensagem, pt, &ProdutoTarasEstacao::avisar);
+    connect(painelTaras, &PainelTaras::mensagem, pt, &ProdutoTarasEstacao::avisar);
+    connect(pnlProdutoLote, &PainelProdutoLote::desligarBalanca, pt,
+            &ProdutoTarasEstacao::desligarBalanca);
+    connect(painelTaras, &PainelTaras::desligarBalanca, pt, &ProdutoTarasEstacao::desligarBalanca);
+    connect(painelTaras, &PainelTaras::taraAlterada, pt,
+            [pt](double, TarasEstacao::FormatoPeso formato) { pt->taraAlterada(formato); });
+    connect(painelTaras, &PainelTaras::alterada, pt, &ProdutoTarasEstacao::copiarTaras);
+    connect(pnlProdutoLote, &PainelProdutoLote::localizarOrdemProduto, pt,
+            &ProdutoTarasEstacao::localizarOrdemProduto);
+    connect(pnlProdutoLote, &PainelProdutoLote::produtoEntrado, pt,
+            &ProdutoTarasEstacao::aplicarProduto);
+    connect(pnlProdutoLote, &PainelProdutoLote::loteEntrado, pt, &ProdutoTarasEstacao::aplicarLote);
+    connect(pnlProdutoLote, &PainelProdutoLote::ordemMateriaPrimaLocalizada, pt,
+            &ProdutoTarasEstacao::aplicarOrdemMateriaPrima);
+    connect(pt, &ProdutoTarasEstacao::alterado, this, &TF_PesagemDesossaDetalhe::redesenharPaineis);
+    connect(pt, &ProdutoTarasEstacao::focarTara, painelTaras, &PainelTaras::focar);
+    m_estacao->aplicarEdicaoPendente = [this] {
+        return painelTaras->aplicarEdicaoPendente();
+    };
+    connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, [this, pt] {
+        if (!m_sincronizando)
+            pt->escolherEspecie(pnlDadosEspecie->idEspecieGado());
+    });
+    connect(DBLookupComboBox2, &QComboBox::currentIndexChanged, this, [this, pt] {
+        if (!m_sincronizando)
+            pt->escolherTipificacao(pnlDadosEspecie->idTipificacaoGado());
+    });
+    connect(DBLookupComboBox3, &QComboBox::currentIndexChanged, this, [this, pt] {
+        if (!m_sincronizando)
+            pt->escolherQualidade(pnlDadosEspecie->idQualidadeCarcaca());
+    });
+}
+
+void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
+{
+    EstadoEstacao& e = m_estacao->estado();
+    F_PesagemQuarteioImpressora->definirPorta(e.portaImpressora);
+    F_PesagemQuarteioImpressora->exec();
+    e.portaImpressora = F_PesagemQuarteioImpressora->ComboBox1->currentText();
+}
+
+void TF_PesagemDesossaDetalhe::redesenharPaineis()
+{
+    const bool antes = m_sincronizando;
+    m_sincronizando = true;
+    const EstadoEstacao& e = m_estacao->estado();
+    painelTaras->atualizarTela();
+    if (pnlProdutoLote->Edit3->text() != e.codigoProduto)
+        pnlProdutoLote->Edit3->setText(e.codigoProduto);
+    pnlProdutoLote->Label13->setText(e.descricaoProduto);
+    if (pnlProdutoLote->Edit4->text() != e.numeroLote)
+        pnlProdutoLote->Edit4->setText(e.numeroLote);
+    pnlProdutoLote->Label16->setText(e.descricaoLote);
+    if (DBLookupComboBox1->count() != e.Q_Especie.size() ||
+        DBLookupComboBox2->count() != e.Q_SiglaTipificacao.size() ||
+        DBLookupComboBox3->count() != e.Q_QualidadeCarcaca.size())
+        pnlDadosEspecie->mostrar(e.Q_Especie, e.Q_SiglaTipificacao, e.Q_QualidadeCarcaca);
+    pnlDadosEspecie->selecionarEspecie(e.idEspecieGado);
+    pnlDadosEspecie->selecionarTipificacao(e.idTipificacaoGado);
+    pnlDadosEspecie->selecionarQualidade(e.idQualidadeCarcaca);
+    m_sincronizando = antes;
+}
+
 void TF_PesagemDesossaDetalhe::atualizarTela()
 {
     if (m_sincronizando)
@@ -577,9 +655,14 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     lblTerminal->setVisible(t.terminalVisivel);
     txtTerminal->setVisible(t.terminalVisivel);
     txtTerminal->setText(t.txtTerminal);
-    if (Edit3->text() != e.codigoProduto)
-        Edit3->setText(e.codigoProduto);
-    Edit3->setReadOnly(t.produtoSomenteLeitura);
+    if (pnlProdutoLote->Edit3->text() != e.codigoProduto)
+        pnlProdutoLote->Edit3->setText(e.codigoProduto);
+    if (pnlProdutoLote->produtoBloqueado() != t.produtoSomenteLeitura)
+        pnlProdutoLote->bloquearProduto(t.produtoSomenteLeitura);
+    if (pnlProdutoLote->loteHabilitado() != t.loteHabilitado)
+        pnlProdutoLote->habilitarLote(t.loteHabilitado);
+    if (pnlProdutoLote->Edit4->isReadOnly() != t.loteSomenteLeitura)
+        pnlProdutoLote->bloquearLote(t.loteSomenteLeitura);
 
     cxRadioGroup1->setVisible(t.formaEntradaVisivel);
     if (t.formaEntrada >= 0 && t.formaEntrada < 4)
@@ -635,8 +718,8 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
         for (const QSqlRecord& r : e.Q_Enderecamento)
             DBLookupComboBox4->addItem(r.value(u"descricao"_s).toString(),
                                        r.value(u"id_endereco_almoxarifado"_s));
-        DBLookupComboBox4->setCurrentIndex(t.enderecamentoEscolhido);
     }
+    DBLookupComboBox4->setCurrentIndex(t.enderecamentoEscolhido);
 
     lblBalanca->setVisible(t.escolhaBalancaVisivel);
     cmbBalanca->setVisible(t.escolhaBalancaVisivel);
@@ -791,6 +874,7 @@ void TF_PesagemDesossaDetalhe::showEvent(QShowEvent* e)
         return;
     setWindowState(windowState() | Qt::WindowMaximized);
     m_estacao->abrir();
+    redesenharPaineis();
     m_pronta = true;
     atualizarTela();
     emit estacaoPronta();
@@ -818,8 +902,22 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         // The form sees every key of its controls first, once.
         if (w && w->window() == this && (w == focusWidget() || w == this)) {
-            if (m_estacao->FormKeyDown(k->key(), k->modifiers()))
+            // F3 reaches the product or lot field too: its search opens
+            // after the form's "F3-&Espécie".
+            QWidget* campo = focusWidget();
+            const bool pesquisa =
+                k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier &&
+                (campo == pnlProdutoLote->Edit3 || campo == pnlProdutoLote->Edit4);
+            if (m_estacao->FormKeyDown(k->key(), k->modifiers())) {
+                if (pesquisa && !m_estacao->estado().ordemFechada() &&
+                    m_estacao->estado().tela.habilitada) {
+                    if (campo == pnlProdutoLote->Edit3)
+                        pnlProdutoLote->SpeedButton1Click();
+                    else
+                        pnlProdutoLote->SpeedButton12Click();
+                }
                 return true;
+            }
         }
     }
     return TCF_PesagemDesossaDetalhe::eventFilter(objeto, e);
@@ -870,6 +968,11 @@ bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto)
 void TF_PesagemDesossaDetalhe::mensagemOperador(const QString& texto, int tamanhoFonte)
 {
     mostrarMensagem(texto, tamanhoFonte);
+}
+
+void TF_PesagemDesossaDetalhe::avisoOperador(const AvisoOperador& aviso)
+{
+    exibirAvisoOperador(aviso, this);
 }
 
 QString TF_PesagemDesossaDetalhe::entradaTexto(const QString& titulo, const QString& rotulo)

@@ -23,16 +23,19 @@ class QToolButton;
 
 namespace desossa {
 
+class PainelProdutoLote;
+class PainelTaras;
 class TF_PesagemDesossa;
+class TF_PesagemQuarteioImpressora;
 
 // The weighing station "Detalhes Entrada Produção", opened maximised from the
 // panel's "I&niciar" for the panel's order. A thin screen over EstacaoPesagem:
 // it shows the station's state (TelaEstacao and the scale state) and hands
 // every click and key to it; message boxes answer the station's questions.
 //
-// Product and lot entry (PainelProdutoLote) and the tare panels (PainelTaras)
-// go into the places pnlProdutoLote and Panel3; until they are there the
-// header keeps a plain product field.
+// Product and lot entry (PainelProdutoLote, in the header), the tare panels
+// (PainelTaras, in Panel3) and the species look-ups (pnlDadosEspecie) work on
+// the station's ProdutoTarasEstacao; their signals go to it.
 class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
                                                            public DialogosEstacao
 {
@@ -57,8 +60,10 @@ public:
     QAction* btnRetornarMateriaPrima = nullptr;
     QAction* B_CarregarGRF = nullptr;
     // Header.
-    QFrame* pnlProdutoLote = nullptr; // place of PainelProdutoLote (Edit3 / Edit4)
-    QLineEdit* Edit3 = nullptr;       // product code until PainelProdutoLote is there
+    PainelProdutoLote* pnlProdutoLote = nullptr; // Edit3 / Edit4 with searches
+    PainelTaras* painelTaras = nullptr;          // in Panel3
+    // The printer dialog of "&Impressora" (created with the station).
+    TF_PesagemQuarteioImpressora* F_PesagemQuarteioImpressora = nullptr;
     QComboBox* cmbOrdemProducao = nullptr;
     QLineEdit* txtOrdemProducao = nullptr;
     QLabel* lblTerminal = nullptr;
@@ -109,6 +114,7 @@ public:
     bool pergunta(const QString& texto) override;
     void mensagemOperador(const QString& texto, int tamanhoFonte) override;
     QString entradaTexto(const QString& titulo, const QString& rotulo) override;
+    void avisoOperador(const AvisoOperador& aviso) override;
 
 signals:
     // Shown and ready for input (the benchmark waits for it).
@@ -124,6 +130,10 @@ protected:
 
 private:
     void montarTela();
+    void ligarPaineis();
+    void b_ImpressoraClick();
+    // Product, lot, species and tare panels drawn again from the station.
+    void redesenharPaineis();
     void montarTotais(QWidget* pai);
     void montarBarraInferior(QWidget* pai);
     void traduzirEstacao();
@@ -141,7 +151,6 @@ private:
     QLabel* m_titulosTotais[5] = {};
     QFrame* m_colunasTotais[3] = {};
     QLabel* m_lblOrdem = nullptr;
-    QLabel* m_lblProduto = nullptr;
     QLabel* m_lblEnderecamento = nullptr;
     QLabel* m_lblEtiqueta = nullptr;
     QLabel* m_lblBruto = nullptr;
