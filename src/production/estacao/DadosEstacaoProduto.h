@@ -35,9 +35,9 @@ struct DESOSSA_PRODUCTION_EXPORT DadosEstacaoProduto
     int pecasMaximaGancheira = 0;
     // erroUSB: the last code read ended in an error that is still pending.
     bool erroUSB = false;
-    // ValidandoPallet (Part 4.7): a pallet is being validated.
+    // ValidandoPallet: a pallet (pallet feeding) is being validated.
     bool validandoPallet = false;
-    // The labels-read dialog of the traceability reading (Part 4.13) is
+    // The labels-read dialog of the traceability and hook-rack reading is
     // shown: the hook-rack box may not change meanwhile.
     bool leituraRastreabilidadeAberta = false;
 };

@@ -81,7 +81,7 @@ public:
         // Entry forms 0 and 1 with a lot parameter: enable "F1-&Abrir" and,
         // when its caption is "F1-&Abrir", click it (opens the weighing).
         bool habilitarAbrir = false;
-        // Stock control version 2: definirFormaEntradaProduto (Part 4.2).
+        // Stock control version 2: definirFormaEntradaProduto.
         bool definirFormaEntrada = false;
         // btnOp shown ("F12 - Manual " at left 281) for a product moved by
         // lot ('L'); hidden (left 265) otherwise. Then the label field gets
@@ -89,7 +89,7 @@ public:
         bool mostrarBtnOp = false;
         // The tares may have changed: redraw tare and net labels, Edit2.
         bool redesenharTara = false;
-        // AtualizaGrids (Part 4.5).
+        // AtualizaGrids.
         bool atualizarGrids = false;
     };
 
@@ -179,7 +179,7 @@ public:
     // true: the species, typing and quality look-ups become editable.
     bool TestaNumeracaoPecas(double restantes, double idOrdemProducaoHistorico);
 
-    // --- Raw material read (Part 4.6) ---
+    // --- Raw material read ---
     ResultadoOrdemMateriaPrima localizarOrdemMateriaPrima(double sequencialProduto,
                                                           const QString& campoProduto);
 

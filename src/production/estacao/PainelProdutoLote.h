@@ -99,7 +99,7 @@ public slots:
     // Ctrl+F3, F2 / Ctrl+F2: the field gets the focus when it can take it.
     void focarProduto();
     void focarLote();
-    // A raw material was read (Part 4.6): its started order is selected and
+    // A raw material was read: its started order is selected and
     // product entry runs.
     void localizarOrdemMateriaPrima(double sequencialProduto);
 
