@@ -7,7 +7,9 @@
 # "station-open p99 ms: N" and "frame-to-screen p99 ms: N".
 #
 # Uses the programs of $DESOSSA_BUILD (default ./build): bin/desossa-admin and
-# bench/bench_estacao; the launcher builds them first.
+# bench/bench_estacao; the launcher builds them first. DESOSSA_BENCH_PROGRAMA
+# names another benchmark of the station run the same way (bench_confirmacao:
+# ./desossa bench confirm, whose last lines are the confirmation figures).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +20,10 @@ SERVER_USER=desossa-pg
 say() { printf '%s\n' "$*" >&2; }
 die() { say "estacao.sh: $*"; exit 1; }
 
-for p in "$BUILD/bin/desossa-admin" "$BUILD/bench/bench_estacao"; do
+PROGRAMA=${DESOSSA_BENCH_PROGRAMA:-bench_estacao}
+case "$PROGRAMA" in bench_estacao|bench_confirmacao) ;; *) die "unknown benchmark $PROGRAMA" ;; esac
+
+for p in "$BUILD/bin/desossa-admin" "$BUILD/bench/$PROGRAMA"; do
   [ -x "$p" ] || die "$p is missing: build first (./desossa build)"
 done
 
@@ -93,4 +98,4 @@ admin_psql desossa_estacao -c "insert into korva_pcp.usuario_linha_producao (id_
 
 DESOSSA_BENCH_HOST=$dir DESOSSA_BENCH_USER=desossa_admin DESOSSA_BENCH_PASSWORD_FILE=$secrets/admin.senha \
 DESOSSA_BENCH_DB=desossa_estacao QT_QPA_PLATFORM=offscreen \
-  "$BUILD/bench/bench_estacao" "$@"
+  "$BUILD/bench/$PROGRAMA" "$@"
