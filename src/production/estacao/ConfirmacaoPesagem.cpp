@@ -75,7 +75,10 @@ const QString SqlInsereCaixaQuarteio =
     uR"(INSERT INTO /*PRG #5107*/ korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento, especie_movimento, data_validade, quantidade, tipo_embalagem, tara_total, reimpressao, producao, reprocessamento, tara_embalagem, tara_caixa, data_impressa, codigo_sif, codigo_almoxarifado, id_endereco_almoxarifado, quarteio, desossa, origem, data_etiqueta, nome_terminal, id_tabela_pcp, liberado) VALUES (CAST(:id_lote_entrada AS numeric), :numero_caixa, trunc(localtimestamp(0)), CAST(:sequencial_produto AS numeric), CAST(:peso AS numeric), CAST(:tipo_movimento AS numeric), :especie_movimento, trunc(CAST(:data_validade AS timestamp)), CAST(:quantidade AS numeric), CAST(:tipo_embalagem AS numeric), CAST(:tara_total AS numeric), 0, 1, 0, CAST(:tara_embalagem AS numeric), CAST(:tara_caixa AS numeric), trunc(localtimestamp(0)), :codigo_sif, CAST(:codigo_almoxarifado AS numeric), nvl(CAST(:id_endereco_almoxarifado_abate AS numeric),CAST(:id_endereco_almoxarifado AS numeric)), 1, 1, 'QA', localtimestamp(0), :nome_terminal, CAST(:id_tabela_pcp_tendal AS numeric), 0))"_s;
 
 const QString SqlLigaQuarteio =
-    uR"(SELECT /*PRG #5107*/ PKG_QUARTEIO.gerar_quarteio_automatico(CAST(:id_registro_abate AS numeric),CAST(:banda AS numeric),q.id_quarteio,CAST(:sequencial_produto AS numeric)) FROM (UPDATE korva_pcp.quarteio SET id_lote_entrada = CAST(:id_lote_entrada AS numeric) WHERE id_quarteio = CAST(:id_quarteio AS numeric) RETURNING id_quarteio) q)"_s;
+    uR"(UPDATE /*PRG #5107*/ korva_pcp.quarteio SET id_lote_entrada = CAST(:id_lote_entrada AS numeric) WHERE id_quarteio = CAST(:id_quarteio AS numeric))"_s;
+
+const QString SqlGerarQuarteio =
+    uR"(SELECT /*PRG #5107*/ PKG_QUARTEIO.gerar_quarteio_automatico(CAST(:id_registro_abate AS numeric),CAST(:banda AS numeric),CAST(:id_quarteio AS numeric),CAST(:sequencial_produto AS numeric)))"_s;
 
 const QString SqlTaraGancheira =
     uR"(UPDATE /*PRG #5107*/ KORVA_PCP.LOTE_ENTRADA SET TARA_TOTAL = NVL(CAST(:TARA_GANCHEIRA AS numeric), 0) WHERE ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric))"_s;
@@ -591,11 +594,11 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 q->abrir();
                 if (!q->eof())
                     idLoteQuarteio = q->campo(u"ID_LOTE_ENTRADA"_s).toDouble();
-                // Each label of the multi-label path has its own box.
-                if (m_mp.id_lote_entrada == 0 || linha)
-                    m_mp.id_lote_entrada =
-                        idLoteQuarteio != 0 ? idLoteQuarteio : m_mp.Q_LoteEntrada.idLoteEntrada;
             }
+            // Each label of the multi-label path has its own box.
+            if (m_mp.id_lote_entrada == 0 || linha)
+                m_mp.id_lote_entrada =
+                    idLoteQuarteio != 0 ? idLoteQuarteio : m_mp.Q_LoteEntrada.idLoteEntrada;
 
             // 22.2 Automatic quartering.
             const bool quarteia =
@@ -685,10 +688,13 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 auto q3 = consulta(SqlLigaQuarteio);
                 q3->bind(u"id_lote_entrada"_s, idCaixaNova);
                 q3->bind(u"id_quarteio"_s, idQuarteio);
-                q3->bind(u"id_registro_abate"_s, ouNulo(registroAbate));
-                q3->bind(u"banda"_s, banda == 1 || banda == 2 ? QVariant(banda) : QVariant());
-                q3->bind(u"sequencial_produto"_s, c.sequencialProduto);
-                q3->abrir();
+                q3->executar();
+                auto q4 = consulta(SqlGerarQuarteio);
+                q4->bind(u"id_quarteio"_s, idQuarteio);
+                q4->bind(u"id_registro_abate"_s, ouNulo(registroAbate));
+                q4->bind(u"banda"_s, banda == 1 || banda == 2 ? QVariant(banda) : QVariant());
+                q4->bind(u"sequencial_produto"_s, c.sequencialProduto);
+                q4->abrir();
                 caixasNovas << numeroCaixa;
             }
 
