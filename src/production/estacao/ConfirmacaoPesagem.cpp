@@ -134,6 +134,7 @@ struct ConfirmacaoPesagem::Contexto
     bool gancheira = false;
     EntradaConfirmacao entrada;
     bool irParaReset = false; // step 21: nothing saved, reset as after a weighing
+    RegrasDestino regras;
 };
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(EstacaoPesagem& estacao, QString nomeBase)
@@ -531,6 +532,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     const QSqlDatabase db = BaseDados::obter(m_base);
     bool gravou = false;
     try {
+        // What the order's destinations print, read before the transaction
+        // opens (a read needs none of its savepoints).
+        ++m_idas;
+        c.regras = m_destino->regrasDestino(e.idOrdemEstacao());
         Transacao transacao(db);
         auto consulta = [&](const QString& sql) {
             ++m_idas;
@@ -892,7 +897,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     return gravou;
 }
 
-void ConfirmacaoPesagem::imprimirEtiquetas(Contexto&)
+void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
 {
     EstadoEstacao& e = m_e;
     // The station's printer dialog keeps its port in PORT.INI.
@@ -901,8 +906,7 @@ void ConfirmacaoPesagem::imprimirEtiquetas(Contexto&)
             ? portaImpressora()
             : ArquivoIniEstacao::ler(ArquivosPortaImpressora::arquivoPorta(),
                                      u"F_PesagemQuarteioImpressora"_s, u"PORT"_s, u"LPT1"_s);
-    ++m_idas;
-    const RegrasDestino regras = m_destino->regrasDestino(e.idOrdemEstacao());
+    const RegrasDestino& regras = c.regras;
     auto mostrar = [&](const EtiquetasEstacao::Resultado& r) {
         if (!r.mensagem.isEmpty()) {
             e.dialogos->mensagemOperador(r.mensagem, 15);
