@@ -7,9 +7,13 @@
 # "station-open p99 ms: N" and "frame-to-screen p99 ms: N".
 #
 # Uses the programs of $DESOSSA_BUILD (default ./build): bin/desossa-admin and
-# bench/bench_estacao; the launcher builds them first.
+# bench/bench_estacao; the launcher builds them first. DESOSSA_BENCH_PROGRAMA
+# names another benchmark of the station run the same way (bench_confirmacao:
+# ./desossa bench confirm, whose last lines are the confirmation figures).
+PROGRAMA=${DESOSSA_BENCH_PROGRAMA:-bench_estacao}
+case "$PROGRAMA" in bench_estacao|bench_confirmacao) ;; *) echo "estacao.sh: unknown benchmark $PROGRAMA" >&2; exit 1 ;; esac
 BENCH_NOME=estacao.sh
-BENCH_PROGRAMA=bench_estacao
+BENCH_PROGRAMA=$PROGRAMA
 # shellcheck source=bench/cluster.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cluster.sh"
 
@@ -27,4 +31,4 @@ admin_psql desossa_estacao -c "insert into korva_pcp.usuario_linha_producao (id_
 
 DESOSSA_BENCH_HOST=$dir DESOSSA_BENCH_USER=desossa_admin DESOSSA_BENCH_PASSWORD_FILE=$secrets/admin.senha \
 DESOSSA_BENCH_DB=desossa_estacao QT_QPA_PLATFORM=offscreen \
-  "$BUILD/bench/bench_estacao" "$@"
+  "$BUILD/bench/$PROGRAMA" "$@"

@@ -43,6 +43,123 @@
     </message>
 </context>
 <context>
+    <name>desossa::ConfirmacaoPesagem</name>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>The weighing must be opened! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>Operation not Allowed! Production Order already concluded! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>Operation not Allowed! Read the label before weighing! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>The traceability barcode must be read for the Reader/Scale entry form!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>The Reader/Scale entry form is needed to read a third party's composite product label!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
+        <translation>Choose the "Entry Form" to continue!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>Operation not Allowed! No pieces left! </translation>
+    </message>
+    <message>
+        <source>Peso inválido! O peso tem mais de 3 casas decimais.</source>
+        <translation>Invalid weight! The weight has more than 3 decimals.</translation>
+    </message>
+    <message>
+        <source>Peso inválido! Informe um peso maior que zero.</source>
+        <translation>Invalid weight! Enter a weight above zero.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>The Lot must be entered!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lot does not exist or is not allowed for the user or Cattle Species. Check the Lot register!!!</translation>
+    </message>
+    <message>
+        <source>Produto %1 não cadastrado!</source>
+        <translation>Product %1 is not registered!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>Invalid Weight !!! %1 above the maximum weight %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>Invalid Weight !!! %1 below the minimum weight %2</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já encerrada! </source>
+        <translation>Operation not Allowed! Production Order already closed! </translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>The product's tare cannot be below zero! Check the product's packaging, individual and collective!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 já foi consumida em outra pesagem!</source>
+        <translation>Box %1 was already used by another weighing!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The reel tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the PA family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source>O produto </source>
+        <translation>Product </translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>Product not allowed because it does not belong to Family %1!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>This label was already shipped in the system!!</translation>
+    </message>
+    <message>
+        <source>Produto não permitido!
+O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>Product not allowed!
+Raw material lot %1 of Production Order %2 is tied to reception [%3] and this product was not received!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::Consulta</name>
     <message>
         <source>O banco de dados recusou a instrução sem informar o motivo.</source>

@@ -43,6 +43,123 @@
     </message>
 </context>
 <context>
+    <name>desossa::ConfirmacaoPesagem</name>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>¡Es Necesario abrir el pesaje! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>¡Operación no Permitida! ¡Lea la etiqueta antes de realizar el pesaje! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de tercero con producto compuesto!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
+        <translation>¡Informe la "Forma de Entrada" para continuar!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
+    </message>
+    <message>
+        <source>Peso inválido! O peso tem mais de 3 casas decimais.</source>
+        <translation>¡Peso inválido! El peso tiene más de 3 decimales.</translation>
+    </message>
+    <message>
+        <source>Peso inválido! Informe um peso maior que zero.</source>
+        <translation>¡Peso inválido! Informe un peso mayor que cero.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>¡¡¡Es necesario informar el Lote!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lote inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Verifique el Registro de Lote!!!</translation>
+    </message>
+    <message>
+        <source>Produto %1 não cadastrado!</source>
+        <translation>¡Producto %1 no registrado!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>¡¡¡Peso Inválido!!! %1 encima del peso máximo %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>¡¡¡Peso Inválido!!! %1 debajo del peso mínimo %2</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já encerrada! </source>
+        <translation>¡Operación no Permitida! ¡Orden de Producción ya cerrada! </translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 já foi consumida em outra pesagem!</source>
+        <translation>¡La caja %1 ya fue consumida en otro pesaje!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara del gancho no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara de la carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source>O produto </source>
+        <translation>El producto </translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
+    </message>
+    <message>
+        <source>Produto não permitido!
+O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>¡Producto no permitido!
+El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la recepción [%3] y este producto no fue recibido!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::Consulta</name>
     <message>
         <source>O banco de dados recusou a instrução sem informar o motivo.</source>

@@ -88,6 +88,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     setObjectName(u"F_PesagemDesossaDetalhe"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_estacao = new EstacaoPesagem(contexto, *this, this);
+    m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
+    m_confirmacao->conectar();
     montarTela();
     ligarPaineis();
     traduzirEstacao();

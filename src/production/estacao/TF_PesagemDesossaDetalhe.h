@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ConfirmacaoPesagem.h"
 #include "desossa_production_export.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
 #include "TCF_PesagemDesossaDetalhe.h"
 
+#include <memory>
 #include <QList>
 
 class QAbstractButton;
@@ -49,6 +51,7 @@ public:
     static QDialog* criar(TF_PesagemDesossa* painel);
 
     EstacaoPesagem& estacao() { return *m_estacao; }
+    ConfirmacaoPesagem& confirmacao() { return *m_confirmacao; }
     // The station was brought into its working state (shown, devices up).
     bool pronta() const { return m_pronta; }
     // Copies the station's state onto the controls (done on every change).
@@ -143,6 +146,7 @@ private:
     int mostrarCaixa(int icone, const QString& texto, int botoes);
 
     EstacaoPesagem* m_estacao = nullptr;
+    std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;

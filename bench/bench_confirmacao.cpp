@@ -1,0 +1,256 @@
+// Confirming a weighing on the demo data (./desossa bench confirm):
+// - "confirm": the whole confirmation of the station headless on the demo
+//   order 2002 ("Balança"), as F5 runs it: the checks, the order lock, the
+//   weighing record, the production entry label rendered and sent to a port
+//   that discards its bytes (/dev/null), the commit and the reset (history
+//   and totals read again); 300 confirmations;
+// - "floor": one bare libpq transaction writing the same row with the same
+//   values (lock, insert, capote, commit), 300 times;
+// - the round trips of one confirmation, counted in the server's statement
+//   log (every statement the client sends is one line).
+// The last lines are "confirm median ms", "confirm p99 ms", "floor median
+// ms", "confirm/floor ratio" and "round trips per confirmation".
+
+#include "BaseDados.h"
+#include "ConfiguracaoConexao.h"
+#include "ConfirmacaoPesagem.h"
+#include "ConsultasEstacao.h"
+#include "DialogosEstacao.h"
+#include "Erro.h"
+#include "EstacaoPesagem.h"
+#include "EstadoLeituraBalanca.h"
+#include "RotinasSessao.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+
+namespace {
+
+QString ambiente(const char* nome, const QString& padrao = QString())
+{
+    return qEnvironmentVariableIsSet(nome) ? qEnvironmentVariable(nome) : padrao;
+}
+
+ConfiguracaoConexao configuracao()
+{
+    ConfiguracaoConexao c;
+    c.servidor = ambiente("DESOSSA_BENCH_HOST");
+    c.porta = ambiente("DESOSSA_BENCH_PORT", u"5432"_s).toInt();
+    c.usuario = ambiente("DESOSSA_BENCH_USER", u"desossa_admin"_s);
+    c.arquivoSenha = ambiente("DESOSSA_BENCH_PASSWORD_FILE");
+    c.nomeBanco = ambiente("DESOSSA_BENCH_DB", u"desossa_estacao"_s);
+    return c;
+}
+
+QSqlDatabase& conexao()
+{
+    static QSqlDatabase db;
+    return db;
+}
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// Anything the station says stops the run: the path measured is the one
+// that records a weighing.
+class DialogosFalham : public DialogosEstacao
+{
+public:
+    void aviso(const QString& t) override { throw Erro(t); }
+    void erro(const QString& t) override { throw Erro(t); }
+    void informacao(const QString& t) override { throw Erro(t); }
+    bool pergunta(const QString& t) override { throw Erro(t); }
+    void mensagemOperador(const QString& t, int) override { throw Erro(t); }
+    QString entradaTexto(const QString&, const QString&) override { return {}; }
+};
+
+void confirmarUma(EstacaoPesagem& s, ConfirmacaoPesagem& c, int i)
+{
+    EstadoLeituraBalanca& l = s.leitura();
+    l.Peso_Gravar = 20.0 + (i % 100) * 0.111;
+    l.Nova_Pesagem = true;
+    l.confirmaHabilitado = true;
+    s.estado().codigoProduto = u"1005"_s;
+    c.B_ConfirmaClick();
+    if (l.Peso_Gravar != 0)
+        throw Erro(u"a pesagem %1 não foi gravada"_s.arg(i));
+}
+
+PGconn* abrirLibpq(const ConfiguracaoConexao& c)
+{
+    QFile f(c.arquivoSenha);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Erro(u"arquivo de senha"_s);
+    const QByteArray senha = f.readLine().trimmed();
+    const char* chaves[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const QByteArray host = c.servidor.toUtf8(), porta = QByteArray::number(c.porta),
+                     banco = c.nomeBanco.toUtf8(), usuario = c.usuario.toUtf8();
+    const char* valores[] = {host.constData(),    porta.constData(), banco.constData(),
+                             usuario.constData(), senha.constData(), nullptr};
+    PGconn* pg = PQconnectdbParams(chaves, valores, 0);
+    if (PQstatus(pg) != CONNECTION_OK)
+        throw Erro(QString::fromUtf8(PQerrorMessage(pg)));
+    return pg;
+}
+
+void executarLibpq(PGconn* pg, const char* sql, int n = 0, const char* const* valores = nullptr)
+{
+    PGresult* r = PQexecParams(pg, sql, n, nullptr, valores, nullptr, nullptr, 0);
+    const auto st = PQresultStatus(r);
+    const QString erro = QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        throw Erro(u"piso: "_s + erro);
+}
+
+// The same row, the same values, the least a client can send: a locked
+// order, the insert, the capote, in one transaction.
+void piso(PGconn* pg, int i, double id)
+{
+    const QByteArray peso = QByteArray::number(20.0 + (i % 100) * 0.111, 'f', 3);
+    const QByteArray idp = QByteArray::number(id, 'f', 0);
+    executarLibpq(pg, "BEGIN");
+    executarLibpq(pg, "SELECT situacao FROM korva_pcp.ordem_producao WHERE id_ordem_producao = "
+                      "2002 FOR UPDATE");
+    const char* v[] = {peso.constData(), idp.constData()};
+    executarLibpq(
+        pg,
+        "INSERT INTO korva_pec.pesagem_desossa (numero, peso, id_pesagem_desossa, "
+        "id_ordem_producao, usuario, sequencial_produto, data_movimento, forma_entrada, "
+        "tara_gancheira, tara_carretilha, tara_gancheira_produto, tara_carretilha_produto, "
+        "nome_terminal, qtde_vara, tara_total_vara, tara_balancim) "
+        "SELECT nvl(max(x.numero), 0) + 1, $1::numeric, $2::numeric, 2002, current_user, 5, "
+        "localtimestamp(0), 'B', 0, 3.3, 0, 3.3, 'DESOSSA01', 0, 0, 0 "
+        "FROM korva_pec.pesagem_desossa x WHERE x.id_ordem_producao = 2002",
+        2, v);
+    executarLibpq(pg, "SELECT pkg_pesagem_desossa.inserir_registro_capote($1::numeric)", 1, v + 1);
+    executarLibpq(pg, "COMMIT");
+}
+
+// Lines the server wrote to its log since `desde` (bytes).
+qint64 tamanhoLog(const QString& caminho)
+{
+    return QFile(caminho).size();
+}
+int statementsDesde(const QString& caminho, qint64 desde)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    f.seek(desde);
+    int n = 0;
+    while (!f.atEnd())
+        if (f.readLine().contains("LOG:  statement: "))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ClientName", "DESOSSA01");
+    QTemporaryDir pasta;
+    qputenv("DESOSSA_PASTA_ESTACAO", pasta.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const int vezes = 300;
+    try {
+        // The label port that discards what it gets.
+        QFile mapa(pasta.filePath(u"portas.ini"_s));
+        if (!mapa.open(QIODevice::WriteOnly))
+            throw Erro(u"portas.ini"_s);
+        mapa.write("DESCARTE=/dev/null\n");
+        mapa.close();
+
+        const ConfiguracaoConexao c = configuracao();
+        conexao() = c.abrir(u"bench_confirmacao"_s);
+        BaseDados::registrar(BaseDados::Principal, [] { return conexao(); });
+        SetEmpresa(1);
+        std::printf("banco: %s\n", qPrintable(c.descricao()));
+
+        // Room for every weighing of the run (the copy is thrown away).
+        QSqlQuery(conexao()).exec(
+            u"UPDATE korva_pcp.ordem_producao SET quantidade = 1000000 WHERE id_ordem_producao = 2002"_s);
+        DialogosFalham dialogos;
+        const ContextoPainel ctx =
+            ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
+        EstacaoPesagem s(ctx, dialogos);
+        s.abrir();
+        // The demo line prints its entry label (field list, layout 6).
+        LinhaPainel& linha = s.estado().painel.linha;
+        linha.localizaOpSaidProdCodbarra = 1;
+        linha.idLayoutEtqEntradaDesossa = 6;
+        linha.etiquetaAtiva = 1;
+        ConfirmacaoPesagem conf(s);
+        conf.conectar();
+        conf.portaImpressora = [] {
+            return u"DESCARTE"_s;
+        };
+        s.SpeedButton10Click();
+
+        // Warm-up (layouts read once per station, statements planned).
+        for (int i = 0; i < 10; ++i)
+            confirmarUma(s, conf, i);
+
+        // Round trips of one confirmation.
+        const QString log = c.servidor + u"/server.log"_s;
+        QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
+        const qint64 antes = tamanhoLog(log);
+        confirmarUma(s, conf, 0);
+        QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
+        const int idas = statementsDesde(log, antes) - 1; // less the SET that ends counting
+
+        std::vector<double> confirmacoes;
+        for (int i = 0; i < vezes; ++i) {
+            QElapsedTimer t;
+            t.start();
+            confirmarUma(s, conf, i);
+            confirmacoes.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+
+        PGconn* pg = abrirLibpq(c);
+        std::vector<double> pisos;
+        double id = 900000000;
+        for (int i = 0; i < vezes + 10; ++i) {
+            QElapsedTimer t;
+            t.start();
+            piso(pg, i, ++id);
+            if (i >= 10)
+                pisos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        PQfinish(pg);
+
+        const double mediana = percentil(confirmacoes, 0.5);
+        const double medianaPiso = percentil(pisos, 0.5);
+        std::printf("confirm: %zu confirmações, max %.2f ms\n", confirmacoes.size(),
+                    percentil(confirmacoes, 1.0));
+        std::printf("floor: %zu transações, p99 %.2f ms\n", pisos.size(), percentil(pisos, 0.99));
+        std::printf("confirm median ms: %.2f\n", mediana);
+        std::printf("confirm p99 ms: %.2f\n", percentil(confirmacoes, 0.99));
+        std::printf("floor median ms: %.2f\n", medianaPiso);
+        std::printf("confirm/floor ratio: %.1f\n", medianaPiso > 0 ? mediana / medianaPiso : 0.0);
+        std::printf("round trips per confirmation: %d\n", idas);
+    } catch (const Erro& e) {
+        std::fprintf(stderr, "bench_confirmacao: %s\n", qPrintable(e.mensagem()));
+        return 1;
+    }
+    return 0;
+}
