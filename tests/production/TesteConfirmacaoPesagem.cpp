@@ -10,6 +10,7 @@
 #include "DialogosEstacao.h"
 #include "DivisaoPeso.h"
 #include "EstacaoPesagem.h"
+#include "ProdutoTarasEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "LogRecusaPesagem.h"
 #include "NumeroCaixaQuarteio.h"
@@ -442,6 +443,23 @@ TEST_F(Confirmacao, GancheiraDivideOPesoEmPecasComNumerosSeguidos)
         EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 0.5);
     }
     EXPECT_EQ(pesos, (QList<double>{3.333, 3.333, 3.334}));
+}
+
+TEST_F(Confirmacao, PecasESpecieVemDaEntradaDeProdutoETaras)
+{
+    // Connected as on the screen: the pieces of the hook rack are those of
+    // the tare panel and the species that of the station.
+    EstacaoPesagem& s = abrir(2, 2002);
+    pesoDaBalanca(s, 10);
+    s.estado().tela.gancheiraMarcada = true;
+    s.produto().taras().definirPecasGancheira(2);
+    s.estado().idEspecieGado = 7;
+    const EntradaConfirmacao en = confirmacao->entrada();
+    EXPECT_EQ(en.pecasGancheira, 2);
+    EXPECT_EQ(en.idEspecieGado, 7);
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2002), 2);
 }
 
 TEST_F(Confirmacao, CaixaLidaEConsumidaUmaVez)

@@ -14,6 +14,7 @@
 #include "ExigenciasDestino.h"
 #include "LogRecusaPesagem.h"
 #include "NumeroCaixaQuarteio.h"
+#include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "RotinasSessao.h"
 #include "Transacao.h"
@@ -154,6 +155,39 @@ void ConfirmacaoPesagem::conectar()
 {
     m_estacao.confirmar = [this] {
         B_ConfirmaClick(m_pacoteBalanca);
+    };
+    // What product, species and tare entry hold for the weighing.
+    entrada = [this] {
+        ProdutoTarasEstacao& produto = m_estacao.produto();
+        const TarasEstacao& t = produto.taras();
+        const EstadoEstacao& e = m_estacao.estado();
+        EntradaConfirmacao x;
+        x.pecasGancheira = t.pecasGancheira();
+        x.especieVisivel = produto.contexto().ordem.origem != u"I"_s;
+        x.idEspecieGado = e.idEspecieGado;
+        x.idTipificacaoGado = e.idTipificacaoGado;
+        x.idQualidadeCarcaca = e.idQualidadeCarcaca;
+        x.recipienteVisivel = t.painelRecipienteVisivel();
+        x.idRecipienteIndustrial = t.idRecipienteIndustrial();
+        x.pesoRecipiente = t.pesoRecipiente();
+        x.qtdeVara = t.varas();
+        x.vTaraTotalVara = t.vTaraTotalVara();
+        return x;
+    };
+    verificarFamiliaProduto = [this] {
+        ProdutoTarasEstacao& produto = m_estacao.produto();
+        produto.sincronizar();
+        AvisoOperador aviso;
+        if (produto.entrada().verificarFamiliaProduto(m_estacao.estado().codigoProduto, &aviso))
+            return true;
+        produto.avisar(aviso);
+        return false;
+    };
+    loteExiste = [this] {
+        ProdutoTarasEstacao& produto = m_estacao.produto();
+        produto.sincronizar();
+        const EstadoEstacao& e = m_estacao.estado();
+        return !produto.entrada().lotesPermitidos(e.idEspecieGado, e.id_parametro_lote).isEmpty();
     };
     // The scale's answer (scale state's confirmar()) goes through the
     // station's "F5 - &Confirma" like a key, marked as the scale packet, so
