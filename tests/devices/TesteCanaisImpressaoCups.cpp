@@ -2,6 +2,7 @@
 // the text printer on the queues of tests/ambiente/cups.sh, whose device is
 // a loopback listener that keeps every job it receives in a file.
 #include "ArquivosTeste.h"
+#include "FilaCupsTeste.h"
 #include "CanalImpressora.h"
 #include "Erro.h"
 #include "ImpressaoQt.h"
@@ -19,67 +20,13 @@
 #include <QThread>
 
 using namespace Qt::StringLiterals;
+using desossa::teste::CapturaFila;
+using desossa::teste::comandoCups;
 using namespace desossa;
 using teste::conteudo;
 using teste::gravar;
 
 namespace {
-
-void comando(const QString& programa, const QStringList& argumentos)
-{
-    // The queue commands live in sbin, which a test's PATH may lack.
-    QString caminho = QStandardPaths::findExecutable(programa);
-    if (caminho.isEmpty())
-        caminho = QStandardPaths::findExecutable(programa, {u"/usr/sbin"_s, u"/usr/bin"_s});
-    ASSERT_FALSE(caminho.isEmpty()) << programa.toStdString() << " not found";
-    QProcess p;
-    p.start(caminho, argumentos);
-    ASSERT_TRUE(p.waitForFinished(20000)) << programa.toStdString();
-    ASSERT_EQ(p.exitCode(), 0) << programa.toStdString() << ": "
-                               << p.readAllStandardError().toStdString();
-}
-
-// The jobs one queue's listener has captured, one file per connection.
-class Captura
-{
-public:
-    explicit Captura(QString pasta) : m_pasta(std::move(pasta)) { m_vistos = arquivos(); }
-
-    // Contents of the jobs that arrived since the last call, waiting until
-    // `quantos` have arrived or the limit is reached.
-    QList<QByteArray> novos(int quantos = 1, int limiteMs = 30000)
-    {
-        QElapsedTimer t;
-        t.start();
-        QStringList chegaram;
-        for (;;) {
-            chegaram.clear();
-            for (const QString& a : arquivos())
-                if (!m_vistos.contains(a))
-                    chegaram << a;
-            if (chegaram.size() >= quantos || t.elapsed() > limiteMs)
-                break;
-            QThread::msleep(50);
-        }
-        chegaram.sort();
-        QList<QByteArray> conteudos;
-        for (const QString& a : chegaram) {
-            m_vistos.insert(a);
-            conteudos << conteudo(m_pasta + u'/' + a);
-        }
-        return conteudos;
-    }
-
-private:
-    QSet<QString> arquivos() const
-    {
-        const QStringList l = QDir(m_pasta).entryList({u"conexao-*.bin"_s}, QDir::Files);
-        return QSet<QString>(l.begin(), l.end());
-    }
-
-    QString m_pasta;
-    QSet<QString> m_vistos;
-};
 
 class CanaisImpressaoCups : public ::testing::Test
 {
@@ -100,8 +47,8 @@ protected:
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toUtf8());
         ImpressoraAtual::limparSelecao();
-        m_generic = std::make_unique<Captura>(s_captura + u"/generic"_s);
-        m_padrao = std::make_unique<Captura>(s_captura + u"/padrao"_s);
+        m_generic = std::make_unique<CapturaFila>(s_captura + u"/generic"_s);
+        m_padrao = std::make_unique<CapturaFila>(s_captura + u"/padrao"_s);
     }
     void TearDown() override
     {
@@ -120,7 +67,7 @@ protected:
 
     static inline QString s_generic, s_padrao, s_captura;
     QTemporaryDir m_pasta;
-    std::unique_ptr<Captura> m_generic, m_padrao;
+    std::unique_ptr<CapturaFila> m_generic, m_padrao;
     QStringList m_mensagens;
     QList<int> m_fontes;
 };
@@ -211,7 +158,7 @@ TEST_F(CanaisImpressaoCups, FalhasDaFilaDeImpressao)
 // A queue that rejects jobs (cupsreject): every channel reports the failure.
 TEST_F(CanaisImpressaoCups, FilaQueRecusaTrabalhos)
 {
-    comando(u"cupsreject"_s, {s_generic});
+    comandoCups(u"cupsreject"_s, {s_generic});
     const QString etiqueta = caminho(u"etiqueta.txt"_s);
     gravar(etiqueta, "^XA^XZ");
 
@@ -224,7 +171,7 @@ TEST_F(CanaisImpressaoCups, FilaQueRecusaTrabalhos)
         erro = e.mensagem();
     }
     const int codigo = ImprimirArquivoSpool(etiqueta, s_generic, coletor());
-    comando(u"cupsaccept"_s, {s_generic});
+    comandoCups(u"cupsaccept"_s, {s_generic});
 
     EXPECT_EQ(erro, u"Problemas ao abrir conexão com a porta Generic da impressora !"_s);
     EXPECT_NE(codigo, 0);
@@ -241,12 +188,12 @@ TEST_F(CanaisImpressaoCups, FilaQueRecusaTrabalhos)
 // once it is started again.
 TEST_F(CanaisImpressaoCups, FilaParadaGuardaOTrabalho)
 {
-    comando(u"cupsdisable"_s, {s_generic});
+    comandoCups(u"cupsdisable"_s, {s_generic});
     const QString etiqueta = caminho(u"etiqueta.txt"_s);
     gravar(etiqueta, "^XA\n^FDparada^FS\n^XZ\n");
     const bool falhou = ImprimirArquivoPorta(etiqueta, u"GENERIC"_s, coletor());
     const QList<QByteArray> enquantoParada = m_generic->novos(1, 1500);
-    comando(u"cupsenable"_s, {s_generic});
+    comandoCups(u"cupsenable"_s, {s_generic});
     EXPECT_FALSE(falhou);
     EXPECT_TRUE(enquantoParada.isEmpty());
     EXPECT_EQ(m_generic->novos(), QList<QByteArray>{"^XA^FDparada^FS^XZ"});

@@ -4,6 +4,7 @@
 // The same label shows the same accents on each, and a channel that fails is
 // reported as a failure with its message, never as printed.
 #include "ArquivosTeste.h"
+#include "FilaCupsTeste.h"
 #include "BancoTeste.h"
 #include "Erro.h"
 #include "EtiquetasEstacao.h"
@@ -24,6 +25,8 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using desossa::teste::CapturaFila;
+using desossa::teste::comandoCups;
 using namespace desossa;
 using desossa::teste::conteudo;
 using desossa::teste::gravar;
@@ -52,18 +55,6 @@ INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_regis
  (91201, 9121, 1, 'C', NULL, NULL, '^XA^FD'), (91202, 9121, 2, 'V', NULL, NULL, 'TEXTO'),
  (91203, 9121, 3, 'C', NULL, NULL, '^FS'), (91204, 9122, 1, 'C', NULL, NULL, '^XZ');
 )SQL";
-
-void comando(const QString& programa, const QStringList& argumentos)
-{
-    QString caminho = QStandardPaths::findExecutable(programa);
-    if (caminho.isEmpty())
-        caminho = QStandardPaths::findExecutable(programa, {u"/usr/sbin"_s, u"/usr/bin"_s});
-    ASSERT_FALSE(caminho.isEmpty()) << programa.toStdString() << " not found";
-    QProcess p;
-    p.start(caminho, argumentos);
-    ASSERT_TRUE(p.waitForFinished(20000)) << programa.toStdString();
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-}
 
 // A network label printer: takes one connection at a time on its own thread
 // and keeps what each one sent.
@@ -122,44 +113,6 @@ private:
     quint16 m_porta = 0;
 };
 
-// The jobs that reached one test queue's listener (one file per connection).
-class Captura
-{
-public:
-    explicit Captura(QString pasta) : m_pasta(std::move(pasta)) { m_vistos = arquivos(); }
-    QList<QByteArray> novos(int quantos = 1, int limiteMs = 30000)
-    {
-        QElapsedTimer t;
-        t.start();
-        QStringList chegaram;
-        for (;;) {
-            chegaram.clear();
-            for (const QString& a : arquivos())
-                if (!m_vistos.contains(a))
-                    chegaram << a;
-            if (chegaram.size() >= quantos || t.elapsed() > limiteMs)
-                break;
-            QThread::msleep(50);
-        }
-        chegaram.sort();
-        QList<QByteArray> conteudos;
-        for (const QString& a : chegaram) {
-            m_vistos.insert(a);
-            conteudos << conteudo(m_pasta + u'/' + a);
-        }
-        return conteudos;
-    }
-
-private:
-    QSet<QString> arquivos() const
-    {
-        const QStringList l = QDir(m_pasta).entryList({u"conexao-*.bin"_s}, QDir::Files);
-        return QSet<QString>(l.begin(), l.end());
-    }
-    QString m_pasta;
-    QSet<QString> m_vistos;
-};
-
 QString erroDe(const std::function<void()>& f)
 {
     try {
@@ -191,7 +144,7 @@ protected:
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toUtf8());
         gravar(m_pasta.path() + u"/portas.ini"_s, "ETIQUETAS=" + arquivo().toUtf8() + "\n");
         ImpressoraAtual::limparSelecao();
-        m_generic = std::make_unique<Captura>(captura + u"/generic"_s);
+        m_generic = std::make_unique<CapturaFila>(captura + u"/generic"_s);
     }
     void TearDown() override
     {
@@ -217,7 +170,7 @@ protected:
     }
 
     QTemporaryDir m_pasta;
-    std::unique_ptr<Captura> m_generic;
+    std::unique_ptr<CapturaFila> m_generic;
     EtiquetasEstacao m_estacao;
 };
 
@@ -271,10 +224,10 @@ TEST_F(ImpressaoEtiqueta, CanalQueFalhaNaoImprime)
               usoAntes);
 
     // A queue that refuses jobs.
-    comando(u"cupsreject"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsreject"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
     const QString naFila = erroDe([&] { imprimir(911, u"GENERIC"_s); });
     const QString modeloNaFila = erroDe([&] { imprimir(913, u"GENERIC"_s); });
-    comando(u"cupsaccept"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsaccept"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
     EXPECT_EQ(naFila, u"Problemas ao abrir a porta GENERIC da impressora !"_s);
     EXPECT_EQ(modeloNaFila, u"Problemas ao abrir conexão com a porta GENERIC da impressora !"_s);
     EXPECT_TRUE(m_generic->novos(1, 1500).isEmpty());
@@ -289,10 +242,10 @@ TEST_F(ImpressaoEtiqueta, CanalQueFalhaNaoImprime)
 // started again: the label was taken, so it counts as printed.
 TEST_F(ImpressaoEtiqueta, FilaParadaGuardaAEtiqueta)
 {
-    comando(u"cupsdisable"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsdisable"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
     imprimir(911, u"GENERIC"_s);
     const QList<QByteArray> enquantoParada = m_generic->novos(1, 1500);
-    comando(u"cupsenable"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsenable"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
     EXPECT_TRUE(enquantoParada.isEmpty());
     EXPECT_EQ(m_generic->novos().value(0).left(8), QByteArray("^XA^CI27"));
 }

@@ -4,6 +4,7 @@
 // demo database with the station headless; F5 on the real screen against a
 // pseudo-terminal scale.
 #include "BancoTeste.h"
+#include "FilaCupsTeste.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
@@ -36,6 +37,8 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using desossa::teste::CapturaFila;
+using desossa::teste::comandoCups;
 using namespace desossa;
 using desossa::teste::PseudoTerminal;
 using desossa::teste::TesteComBanco;
@@ -136,17 +139,6 @@ public:
         mensagens.clear();
     }
 };
-
-void comando(const QString& programa, const QStringList& argumentos)
-{
-    QString caminho = QStandardPaths::findExecutable(programa);
-    if (caminho.isEmpty())
-        caminho = QStandardPaths::findExecutable(programa, {u"/usr/sbin"_s, u"/usr/bin"_s});
-    ASSERT_FALSE(caminho.isEmpty()) << programa.toStdString() << " not found";
-    QProcess p;
-    p.start(caminho, argumentos);
-    ASSERT_TRUE(p.waitForFinished(20000)) << programa.toStdString();
-}
 
 } // namespace
 
@@ -552,7 +544,7 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
         {u"GENERIC"_s, u"Problemas ao abrir a porta GENERIC da impressora !"_s},
         {u"ZEBRA"_s, u"A porta \"ZEBRA\" não está configurada nesta estação (portas.ini)."_s},
     };
-    comando(u"cupsreject"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsreject"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porta.toStdString());
         EstacaoPesagem& s = abrir(2, 2001);
@@ -573,7 +565,7 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
         EXPECT_EQ(cancelada(510), 0);
         EXPECT_FALSE(s.leitura().pesoConfirmadoVisivel);
     }
-    comando(u"cupsaccept"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
+    comandoCups(u"cupsaccept"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
 
     // The same weighing with the printer back: both pieces and the label.
     EstacaoPesagem& s = abrir(2, 2001);
