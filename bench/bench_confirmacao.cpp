@@ -11,6 +11,7 @@
 // The last lines are "confirm median ms", "confirm p99 ms", "floor median
 // ms", "confirm/floor ratio" and "round trips per confirmation".
 
+#include "ApoioBench.h"
 #include "BaseDados.h"
 #include "ConfiguracaoConexao.h"
 #include "ConfirmacaoPesagem.h"
@@ -34,37 +35,20 @@
 using namespace Qt::StringLiterals;
 using namespace desossa;
 
+using bench::percentil;
+
 namespace {
 
-QString ambiente(const char* nome, const QString& padrao = QString())
-{
-    return qEnvironmentVariableIsSet(nome) ? qEnvironmentVariable(nome) : padrao;
-}
 
 ConfiguracaoConexao configuracao()
 {
-    ConfiguracaoConexao c;
-    c.servidor = ambiente("DESOSSA_BENCH_HOST");
-    c.porta = ambiente("DESOSSA_BENCH_PORT", u"5432"_s).toInt();
-    c.usuario = ambiente("DESOSSA_BENCH_USER", u"desossa_admin"_s);
-    c.arquivoSenha = ambiente("DESOSSA_BENCH_PASSWORD_FILE");
-    c.nomeBanco = ambiente("DESOSSA_BENCH_DB", u"desossa_estacao"_s);
-    return c;
+    return bench::configuracao(u"desossa_estacao"_s);
 }
 
 QSqlDatabase& conexao()
 {
     static QSqlDatabase db;
     return db;
-}
-
-double percentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 // Anything the station says stops the run: the path measured is the one

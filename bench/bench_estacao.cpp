@@ -8,6 +8,7 @@
 //   as lost).
 // The last lines are "station-open p99 ms: N" and "frame-to-screen p99 ms: N".
 
+#include "ApoioBench.h"
 #include "BaseDados.h"
 #include "ConfiguracaoConexao.h"
 #include "ConsultasEstacao.h"
@@ -34,41 +35,20 @@ using namespace Qt::StringLiterals;
 using namespace desossa;
 using teste::PseudoTerminal;
 
+using bench::percentil;
+
 namespace {
 
-QString ambiente(const char* nome, const char* reserva, const QString& padrao = QString())
-{
-    if (qEnvironmentVariableIsSet(nome))
-        return qEnvironmentVariable(nome);
-    if (reserva && qEnvironmentVariableIsSet(reserva))
-        return qEnvironmentVariable(reserva);
-    return padrao;
-}
 
 ConfiguracaoConexao configuracao()
 {
-    ConfiguracaoConexao c;
-    c.servidor = ambiente("DESOSSA_BENCH_HOST", "DESOSSA_TEST_HOST");
-    c.porta = ambiente("DESOSSA_BENCH_PORT", nullptr, u"5432"_s).toInt();
-    c.usuario = ambiente("DESOSSA_BENCH_USER", "DESOSSA_TEST_USER", u"desossa_admin"_s);
-    c.arquivoSenha = ambiente("DESOSSA_BENCH_PASSWORD_FILE", "DESOSSA_TEST_PASSWORD_FILE");
-    c.nomeBanco = ambiente("DESOSSA_BENCH_DB", nullptr, u"desossa_estacao"_s);
-    return c;
+    return bench::configuracao(u"desossa_estacao"_s);
 }
 
 QSqlDatabase& conexao()
 {
     static QSqlDatabase db;
     return db;
-}
-
-double percentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 // Message boxes the panel or the station opens on their own are closed (and

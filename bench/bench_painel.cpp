@@ -11,6 +11,7 @@
 // ClientName (default DESOSSA01). The last line printed is
 // "order-list p99 ms: N".
 
+#include "ApoioBench.h"
 #include "BaseDados.h"
 #include "ConfiguracaoConexao.h"
 #include "Consulta.h"
@@ -37,27 +38,14 @@
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
+using bench::ambiente;
 
 namespace {
 
-QString ambiente(const char* nome, const char* reserva, const QString& padrao = QString())
-{
-    if (qEnvironmentVariableIsSet(nome))
-        return qEnvironmentVariable(nome);
-    if (reserva && qEnvironmentVariableIsSet(reserva))
-        return qEnvironmentVariable(reserva);
-    return padrao;
-}
 
 ConfiguracaoConexao configuracao()
 {
-    ConfiguracaoConexao c;
-    c.servidor = ambiente("DESOSSA_BENCH_HOST", "DESOSSA_TEST_HOST");
-    c.porta = ambiente("DESOSSA_BENCH_PORT", nullptr, u"5432"_s).toInt();
-    c.usuario = ambiente("DESOSSA_BENCH_USER", "DESOSSA_TEST_USER", u"desossa_admin"_s);
-    c.arquivoSenha = ambiente("DESOSSA_BENCH_PASSWORD_FILE", "DESOSSA_TEST_PASSWORD_FILE");
-    c.nomeBanco = ambiente("DESOSSA_BENCH_DB", nullptr, u"desossa_painel"_s);
-    return c;
+    return bench::configuracao(u"desossa_painel"_s);
 }
 
 QSqlDatabase& conexao()
