@@ -185,9 +185,7 @@ int main(int argc, char** argv)
         linha.etiquetaAtiva = 1;
         ConfirmacaoPesagem conf(s);
         conf.conectar();
-        conf.portaImpressora = [] {
-            return u"DESCARTE"_s;
-        };
+        s.estado().portaImpressora = u"DESCARTE"_s;
         s.SpeedButton10Click();
 
         // Warm-up (layouts read once per station, statements planned).

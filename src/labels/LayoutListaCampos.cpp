@@ -71,15 +71,29 @@ QString numeroSql(const QVariant& v)
     return ok ? QString::number(d, 'g', 15) : u"NULL"_s;
 }
 
-// Blanks and control characters off both ends.
-QString aparar(const QString& texto)
+// Blanks and control characters off both ends of a line made of pieces.
+void apararTrechos(QList<TrechoZpl>& trechos)
 {
-    qsizetype i = 0, f = texto.size();
-    while (i < f && texto.at(i).unicode() <= 0x20)
-        ++i;
-    while (f > i && texto.at(f - 1).unicode() <= 0x20)
-        --f;
-    return texto.mid(i, f - i);
+    while (!trechos.isEmpty()) {
+        QString& t = trechos.first().texto;
+        qsizetype i = 0;
+        while (i < t.size() && t.at(i).unicode() <= 0x20)
+            ++i;
+        t.remove(0, i);
+        if (!t.isEmpty())
+            break;
+        trechos.removeFirst();
+    }
+    while (!trechos.isEmpty()) {
+        QString& t = trechos.last().texto;
+        qsizetype f = t.size();
+        while (f > 0 && t.at(f - 1).unicode() <= 0x20)
+            --f;
+        t.truncate(f);
+        if (!t.isEmpty())
+            break;
+        trechos.removeLast();
+    }
 }
 
 } // namespace
@@ -169,6 +183,7 @@ std::optional<LayoutListaCampos::Coluna> LayoutListaCampos::montarColuna(const C
     Coluna col;
     col.registro = r;
     col.unicode = unicode;
+    col.dado = variavel;
     const QString alias = u" AS X"_s + r + (unicode ? u"UNICODE"_s : QString());
 
     if (!variavel) {
@@ -251,22 +266,38 @@ QStringList LayoutListaCampos::escreverLinhas(const QList<QVariantList>& linhas,
                                               const QList<Coluna>& colunas)
 {
     QStringList saida;
+    for (const QList<TrechoZpl>& linha : escreverTrechos(linhas, colunas)) {
+        QString texto;
+        for (const TrechoZpl& t : linha)
+            texto += t.texto;
+        saida << texto;
+    }
+    return saida;
+}
+
+QList<QList<TrechoZpl>> LayoutListaCampos::escreverTrechos(const QList<QVariantList>& linhas,
+                                                           const QList<Coluna>& colunas)
+{
+    QList<QList<TrechoZpl>> saida;
     for (const QVariantList& valores : linhas) {
         // Each row starts its own first line.
-        QString pendente;
+        QList<TrechoZpl> pendente;
         QString grupo;
         for (qsizetype i = 0; i < valores.size(); ++i) {
             const QString g = i < colunas.size() ? colunas[i].registro : QString();
-            const QString valor = valores[i].isNull() ? QString() : valores[i].toString();
+            const TrechoZpl valor{valores[i].isNull() ? QString() : valores[i].toString(),
+                                  i < colunas.size() && colunas[i].dado};
             if (i > 0 && g != grupo) {
-                saida << aparar(pendente);
-                pendente = valor;
+                apararTrechos(pendente);
+                saida << pendente;
+                pendente = {valor};
             } else {
-                pendente += valor;
+                pendente << valor;
             }
             grupo = g;
         }
-        saida << aparar(pendente);
+        apararTrechos(pendente);
+        saida << pendente;
     }
     return saida;
 }
@@ -335,19 +366,22 @@ EtiquetaZpl LayoutListaCampos::renderizar(const BindsEtiqueta& binds, const QStr
     if (m_unicode) {
         // One text without line breaks; "UNICODE" columns hold UTF-16 text
         // spelled in hexadecimal.
-        QString texto;
+        QList<TrechoZpl> trechos;
         for (const QVariantList& valores : linhas)
             for (qsizetype i = 0; i < valores.size(); ++i) {
                 const QString v = valores[i].isNull() ? QString() : valores[i].toString();
-                texto +=
-                    (i < m_colunas.size() && m_colunas[i].unicode) ? HexParaTexto(v.toLatin1()) : v;
+                const bool unicode = i < m_colunas.size() && m_colunas[i].unicode;
+                trechos.append({unicode ? HexParaTexto(v.toLatin1()) : v,
+                                i < m_colunas.size() && m_colunas[i].dado});
             }
-        return EtiquetaZpl::preparar(texto);
+        return EtiquetaZpl::preparar(EscapeZpl::montar(trechos));
     }
-    QString texto;
-    for (const QString& l : escreverLinhas(linhas, m_colunas))
-        texto += l + u"\r\n"_s;
-    return EtiquetaZpl::preparar(texto);
+    QList<TrechoZpl> trechos;
+    for (const QList<TrechoZpl>& l : escreverTrechos(linhas, m_colunas)) {
+        trechos << l;
+        trechos.append({u"\r\n"_s, false});
+    }
+    return EtiquetaZpl::preparar(EscapeZpl::montar(trechos));
 }
 
 } // namespace desossa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desossa_labels_export.h"
+#include "EscapeZpl.h"
 #include "EtiquetaZpl.h"
 
 #include <optional>
@@ -52,6 +53,7 @@ public:
         QString expressao; // " RPAD(...) AS X1" (without the leading "SELECT "/", ")
         QString registro;  // record order: the line the column is written to
         bool unicode = false;
+        bool dado = false; // a value of the data statement (not a constant)
     };
 
     // Reads layout `id` on the database name: the LAYOUT_EXP row and its
@@ -92,6 +94,10 @@ public:
     // and at each row; lines are trimmed.
     static QStringList escreverLinhas(const QList<QVariantList>& linhas,
                                       const QList<Coluna>& colunas);
+    // The same lines as the layout's text and the data's values apart: a
+    // label joins them with EscapeZpl, so data cannot become commands.
+    static QList<QList<TrechoZpl>> escreverTrechos(const QList<QVariantList>& linhas,
+                                                   const QList<Coluna>& colunas);
 
 private:
     void prepararColunas(const QString& sqlDados, const BindsEtiqueta& binds) const;

@@ -3,6 +3,7 @@
 #include "Consulta.h"
 #include "EnvioEtiqueta.h"
 #include "Erro.h"
+#include "EscapeZpl.h"
 #include "LayoutListaCampos.h"
 #include "NomeTerminal.h"
 #include "RotinasSessao.h"
@@ -265,8 +266,10 @@ QString ModeloZpl::preencher(const QString& modelo, const QSqlRecord& linha)
         if (!valores.contains(unicode) && modelo.contains(u"<<UNICODE "_s + nome + u">>"_s))
             valores.insert(unicode, HexParaTexto(textoDoValor(v).toLatin1()));
     }
-    QString saida;
-    saida.reserve(modelo.size());
+    // The template's text and the values apart, so that the values are
+    // escaped where they land in field data.
+    QList<TrechoZpl> trechos;
+    QString literal;
     qsizetype i = 0;
     while (i < modelo.size()) {
         const qsizetype abre = modelo.indexOf(u"<<"_s, i);
@@ -280,16 +283,19 @@ QString ModeloZpl::preencher(const QString& modelo, const QSqlRecord& linha)
         if (it == valores.constEnd()) {
             // Not a placeholder of this row: the first "<" stays, the scan
             // goes on from the next character.
-            saida += modelo.mid(i, abre + 1 - i);
+            literal += modelo.mid(i, abre + 1 - i);
             i = abre + 1;
             continue;
         }
-        saida += modelo.mid(i, abre - i);
-        saida += *it;
+        literal += modelo.mid(i, abre - i);
+        trechos.append({literal, false});
+        literal.clear();
+        trechos.append({*it, true});
         i = fecha + 2;
     }
-    saida += modelo.mid(i);
-    return saida;
+    literal += modelo.mid(i);
+    trechos.append({literal, false});
+    return EscapeZpl::montar(trechos);
 }
 
 } // namespace desossa

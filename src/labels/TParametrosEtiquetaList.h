@@ -88,6 +88,7 @@ public:
     // spellings; "<<UNICODE COLUMN>>" takes the column's hexadecimal UTF-16
     // text. One pass over the template: a value is never read again as a
     // placeholder. Placeholders of columns the row lacks stay as written.
+    // Values are escaped where they land in field data (EscapeZpl).
     static QString preencher(const QString& modelo, const QSqlRecord& linha);
 
 private:

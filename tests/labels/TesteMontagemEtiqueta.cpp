@@ -1,7 +1,9 @@
 // Pieces of the label engine that need no database: the encoding a label
 // goes out in, the column expressions of field-list layouts, the line
-// grouping and the template placeholders.
+// grouping, the template placeholders and the escaping of data in ZPL
+// fields.
 #include "Erro.h"
+#include "EscapeZpl.h"
 #include "EtiquetaZpl.h"
 #include "LayoutListaCampos.h"
 #include "TParametrosEtiquetaList.h"
@@ -188,6 +190,83 @@ TEST(ModeloZpl, Marcadores)
         SCOPED_TRACE(c.modelo.toStdString());
         EXPECT_EQ(ModeloZpl::preencher(c.modelo, r), c.esperado);
     }
+}
+
+// Values of a label's data (d) never become printer commands; the layout's
+// own text (t) stays as written.
+TEST(EscapeZpl, DadosNuncaViramComandos)
+{
+    auto t = [](const QString& x) {
+        return TrechoZpl{x, false};
+    };
+    auto d = [](const QString& x) {
+        return TrechoZpl{x, true};
+    };
+    struct Caso
+    {
+        const char* nome;
+        QList<TrechoZpl> trechos;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"sem caracteres especiais: igual",
+         {t(u"^XA^FO10,10^FD"_s), d(u"PICANHA 1,5 KG_A"_s), t(u"^FS^XZ"_s)},
+         u"^XA^FO10,10^FDPICANHA 1,5 KG_A^FS^XZ"_s},
+        {"circunflexo e til ganham ^FH",
+         {t(u"^XA^FO10,10^A0N,30^FD"_s), d(u"A^FS^XZ~JA"_s), t(u"^FS^XZ"_s)},
+         u"^XA^FO10,10^A0N,30^FH^FDA_5EFS_5EXZ_7EJA^FS^XZ"_s},
+        {"o indicador no dado e no texto do campo",
+         {t(u"^FDLOTE_"_s), d(u"1_^"_s), t(u"^FS"_s)},
+         u"^FH^FDLOTE_5F1_5F_5E^FS"_s},
+        {"^FH do layout: o dado é escapado, o texto não",
+         {t(u"^FO1,1^FH^FD_41"_s), d(u"B_C"_s), t(u"^FS"_s)},
+         u"^FO1,1^FH^FD_41B_5FC^FS"_s},
+        {"^FH com outro indicador",
+         {t(u"^FH\\^FD"_s), d(u"a\\b^_"_s), t(u"^FS"_s)},
+         u"^FH\\^FDa\\5Cb\\5E_^FS"_s},
+        {"só o campo com o dado muda",
+         {t(u"^XA^FO1,1^FD"_s), d(u"OK"_s), t(u"^FS^FO2,2^FD"_s), d(u"x~y"_s),
+          t(u"^FS^FO3,3^FDfim_^FS^XZ"_s)},
+         u"^XA^FO1,1^FDOK^FS^FO2,2^FH^FDx_7Ey^FS^FO3,3^FDfim_^FS^XZ"_s},
+        {"^FV como ^FD", {t(u"^FV"_s), d(u"^"_s), t(u"^FS"_s)}, u"^FH^FV_5E^FS"_s},
+        {"dado fora de um campo perde ^ e ~",
+         {t(u"^XA^FO"_s), d(u"10^FS~JA"_s), t(u",10^FDx^FS^XZ"_s)},
+         u"^XA^FO10FSJA,10^FDx^FS^XZ"_s},
+        {"vários valores num campo",
+         {t(u"^FD"_s), d(u"A"_s), t(u" - "_s), d(u"B^"_s), t(u"^FS"_s)},
+         u"^FH^FDA - B_5E^FS"_s},
+        {"acentos ficam",
+         {t(u"^CI28^FD"_s), d(u"Ação^ñ"_s), t(u"^FS"_s)},
+         u"^CI28^FH^FDAção_5Eñ^FS"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(EscapeZpl::montar(c.trechos), c.esperado);
+    }
+}
+
+// Both layout kinds escape their data: a template's placeholders and a field
+// list's variable columns, never its constants.
+TEST(EscapeZpl, NosDoisTiposDeLayout)
+{
+    QSqlRecord r;
+    QSqlField f(u"DESCRICAO"_s, QMetaType(QMetaType::QString));
+    f.setValue(u"COXÃO ^MOLE~"_s);
+    r.append(f);
+    EXPECT_EQ(ModeloZpl::preencher(u"^XA^FO5,5^FD<<DESCRICAO>>^FS^XZ"_s, r),
+              u"^XA^FO5,5^FH^FDCOXÃO _5EMOLE_7E^FS^XZ"_s);
+
+    using Coluna = LayoutListaCampos::Coluna;
+    const QList<Coluna> colunas{Coluna{QString(), u"1"_s, false, false},
+                                Coluna{QString(), u"1"_s, false, true},
+                                Coluna{QString(), u"1"_s, false, false}};
+    const QList<QVariantList> linhas{{u"^FO5,5^FD"_s, u"A^B"_s, u"^FS  "_s}};
+    QList<TrechoZpl> trechos;
+    for (const QList<TrechoZpl>& l : LayoutListaCampos::escreverTrechos(linhas, colunas))
+        trechos << l;
+    EXPECT_EQ(EscapeZpl::montar(trechos), u"^FO5,5^FH^FDA_5EB^FS"_s);
+    EXPECT_EQ(LayoutListaCampos::escreverLinhas(linhas, colunas),
+              QStringList{u"^FO5,5^FDA^B^FS"_s});
 }
 
 TEST(ModeloZpl, ListaDeParametros)

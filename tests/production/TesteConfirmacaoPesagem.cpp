@@ -3,26 +3,33 @@
 // box raced by two sessions, all-or-none and the printer outage against the
 // demo database with the station headless; F5 on the real screen against a
 // pseudo-terminal scale.
+#include "ArquivosPortaImpressora.h"
 #include "BancoTeste.h"
-#include "FilaCupsTeste.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "DivisaoPeso.h"
 #include "EstacaoPesagem.h"
-#include "ProdutoTarasEstacao.h"
 #include "EstadoLeituraBalanca.h"
+#include "FilaCupsTeste.h"
+#include "Janelas.h"
+#include "LiberacaoPesoEstacao.h"
 #include "LogRecusaPesagem.h"
 #include "NumeroCaixaQuarteio.h"
+#include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
+#include "TF_MensagensPesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemQuarteioImpressora.h"
 
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -130,6 +137,18 @@ public:
     bool pergunta(const QString&) override { return true; }
     void mensagemOperador(const QString& t, int) override { mensagens << t; }
     QString entradaTexto(const QString&, const QString&) override { return {}; }
+    // The weight release window: its text is kept with the messages and it
+    // is closed as `resposta` says; the release login accepts `supervisor`.
+    RespostaLiberacao resposta = RespostaLiberacao::Fechada;
+    QString supervisor;
+    QList<bool> comLiberacao;
+    RespostaLiberacao janelaLiberacaoPeso(const QString& t, int, bool liberacao) override
+    {
+        mensagens << t;
+        comLiberacao << liberacao;
+        return resposta;
+    }
+    QString loginLiberacao() override { return supervisor; }
     QStringList tudo() const { return avisos + erros + informacoes + mensagens; }
     void limpar()
     {
@@ -137,6 +156,9 @@ public:
         erros.clear();
         informacoes.clear();
         mensagens.clear();
+        comLiberacao.clear();
+        resposta = RespostaLiberacao::Fechada;
+        supervisor.clear();
     }
 };
 
@@ -198,9 +220,7 @@ protected:
         estacao->abrir();
         confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
         confirmacao->conectar();
-        confirmacao->portaImpressora = [this] {
-            return porta;
-        };
+        estacao->estado().portaImpressora = u"ETIQUETAS"_s;
         return *estacao;
     }
     // A weighing of the order in the "Balança" form, weighing open, the
@@ -258,7 +278,6 @@ protected:
     DialogosGravados dialogos;
     std::unique_ptr<EstacaoPesagem> estacao;
     std::unique_ptr<ConfirmacaoPesagem> confirmacao;
-    QString porta = u"ETIQUETAS"_s;
 };
 
 TEST_F(Confirmacao, BalancaGravaUmaPesagemComOsValoresDaEstacao)
@@ -411,6 +430,76 @@ TEST_F(Confirmacao, VerificacoesNaOrdemComSuasMensagens)
     }
 }
 
+// The weight release window: "Cancela&r" logs the refusal (GravaLog), any
+// other way of closing it refuses without a log; "&Continuar" releases only
+// on an accepted release login, logged under that name.
+TEST_F(Confirmacao, JanelaDeLiberacaoDoPesoEOLogDaEstacao)
+{
+    using R = DialogosEstacao::RespostaLiberacao;
+    const auto logs = [this] {
+        return valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa_log "
+                     u"WHERE id_ordem_producao = 2002"_s)
+            .toInt();
+    };
+    executar(u"DELETE FROM korva_pec.pesagem_desossa_log WHERE id_ordem_producao = 2002"_s);
+    EstacaoPesagem& s = abrir(2, 2002);
+    pesoDaBalanca(s, 25);
+    s.B_ConfirmaClick(); // a weighing in the history
+    ASSERT_EQ(pesagens(2002), 1);
+    const double ultima = valor(u"SELECT id_pesagem_desossa FROM korva_pec.pesagem_desossa "
+                                u"WHERE id_ordem_producao = 2002"_s)
+                              .toDouble();
+
+    // Closed by Esc or the window's button: refused, no log.
+    pesoDaBalanca(s, 99);
+    dialogos.limpar();
+    s.B_ConfirmaClick();
+    EXPECT_EQ(dialogos.mensagens,
+              QStringList{u"Peso Inválido !!! 99.00 acima do peso máximo 40.00"_s});
+    EXPECT_EQ(dialogos.comLiberacao, QList<bool>{false}); // no release button
+    EXPECT_TRUE(s.estado().Cancelou);
+    EXPECT_EQ(logs(), 0);
+
+    // "Cancela&r": refused and logged.
+    pesoDaBalanca(s, 99);
+    dialogos.limpar();
+    dialogos.resposta = R::Cancelar;
+    const double id = sequencia() + 1;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(s.estado().Cancelou);
+    EXPECT_EQ(pesagens(2002), 1);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT id_pesagem_desossa, username, descricao, liberacao, data::date "
+                       u"FROM korva_pec.pesagem_desossa_log WHERE id_ordem_producao = 2002"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDouble(), ultima); // the history's current row
+    EXPECT_EQ(q.value(1).toString(), UsuarioBanco());
+    EXPECT_EQ(q.value(2).toString(),
+              LogRecusaPesagem::mensagem(id, s.estado().numero_carcaca, 99, true));
+    EXPECT_EQ(q.value(3).toInt(), 1);
+    EXPECT_EQ(q.value(4).toDate(), QDate::currentDate());
+    EXPECT_FALSE(q.next());
+
+    // Where the release button is shown: released only with a release login.
+    EstadoEstacao& e = s.estado();
+    e.Mensagem = u"PESO INVÁLIDO - liberação"_s;
+    dialogos.resposta = R::Continuar;
+    EXPECT_FALSE(LiberacaoPesoEstacao::liberar(e, u"Peso Inválido !!!"_s, 16, true));
+    EXPECT_TRUE(e.Cancelou);
+    EXPECT_EQ(logs(), 1);
+    dialogos.supervisor = u"supervisor01"_s;
+    EXPECT_TRUE(LiberacaoPesoEstacao::liberar(e, u"Peso Inválido !!!"_s, 16, true));
+    EXPECT_FALSE(e.Cancelou);
+    EXPECT_EQ(valor(u"SELECT username FROM korva_pec.pesagem_desossa_log WHERE descricao = "
+                    u"'PESO INVÁLIDO - liberação'"_s)
+                  .toString(),
+              u"supervisor01"_s);
+    // A "&Continuar" answer without the release button is no release.
+    dialogos.supervisor.clear();
+    EXPECT_FALSE(LiberacaoPesoEstacao::liberar(e, u"x"_s, 16, false));
+    EXPECT_EQ(logs(), 2);
+}
+
 TEST_F(Confirmacao, GancheiraDivideOPesoEmPecasComNumerosSeguidos)
 {
     EstacaoPesagem& s = abrir(2, 2002);
@@ -549,7 +638,7 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
         SCOPED_TRACE(c.porta.toStdString());
         EstacaoPesagem& s = abrir(2, 2001);
         comEtiqueta(s);
-        porta = c.porta;
+        s.estado().portaImpressora = c.porta;
         caixaLida(s, *confirmacao, 510, u"00010010"_s, u"20.210"_s);
         s.estado().tela.gancheiraMarcada = true;
         confirmacao->entrada = [] {
@@ -570,7 +659,6 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
     // The same weighing with the printer back: both pieces and the label.
     EstacaoPesagem& s = abrir(2, 2001);
     comEtiqueta(s);
-    porta = u"ETIQUETAS"_s;
     caixaLida(s, *confirmacao, 510, u"00010010"_s, u"20.210"_s);
     dialogos.limpar();
     s.B_ConfirmaClick();
@@ -628,9 +716,15 @@ TEST_F(Confirmacao, F5NaTelaComABalancaSimulada)
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     ASSERT_TRUE(tela.pronta());
-    tela.confirmacao().portaImpressora = [] {
-        return u"ETIQUETAS"_s;
-    };
+    // The port chosen with "&Impressora" is the one the label goes to.
+    teste::aoAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<TF_PesagemQuarteioImpressora*>(w);
+        ASSERT_TRUE(d);
+        d->ComboBox1->setCurrentText(u"ETIQUETAS"_s);
+        d->accept();
+    });
+    tela.b_Impressora->trigger();
+    ASSERT_EQ(tela.estacao().estado().portaImpressora, u"ETIQUETAS"_s);
     tela.estacao().estado().codigoProduto = u"1005"_s;
     const int linhas = tela.modeloHistorico->rowCount();
     tela.estacao().leitura().pesagemAutomatica = false; // F5 confirms, not the stable weight
@@ -647,5 +741,33 @@ TEST_F(Confirmacao, F5NaTelaComABalancaSimulada)
         valor(u"SELECT peso FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s)
             .toDouble(),
         22.04);
+    // The line's entry label went to that port.
+    QFile etiqueta(m_pasta.filePath(u"etiquetas.prn"_s));
+    ASSERT_TRUE(etiqueta.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(etiqueta.readAll().startsWith("^XA"));
     tela.reject();
+    // The port chosen stays the station's at its next opening.
+    EXPECT_EQ(ArquivosPortaImpressora::lerPortaImpressora(u"F_PesagemDesossaDetalhe"_s, u"PRN"_s),
+              u"ETIQUETAS"_s);
+
+    // The weight release window of the screen: without "&Continuar";
+    // "Cancela&r" and Esc are told apart (only the first is logged).
+    using R = DialogosEstacao::RespostaLiberacao;
+    const auto fecharCom = [&](bool cancelar) {
+        bool continuarVisivel = true;
+        teste::aoAbrirModal([&](QWidget* w) {
+            auto* j = qobject_cast<TF_MensagensPesagemDesossa*>(w);
+            ASSERT_TRUE(j);
+            continuarVisivel = j->btnContinuar->isVisible();
+            if (cancelar)
+                j->btnCancelar->click();
+            else
+                QTest::keyClick(j, Qt::Key_Escape);
+        });
+        const R r = tela.janelaLiberacaoPeso(u"Peso Inválido !!!"_s, 16, false);
+        EXPECT_FALSE(continuarVisivel);
+        return r;
+    };
+    EXPECT_EQ(fecharCom(true), R::Cancelar);
+    EXPECT_EQ(fecharCom(false), R::Fechada);
 }

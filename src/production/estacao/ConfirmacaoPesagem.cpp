@@ -1,7 +1,5 @@
 #include "ConfirmacaoPesagem.h"
 
-#include "ArquivoIniEstacao.h"
-#include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
 #include "BaseDados.h"
 #include "Consulta.h"
@@ -12,6 +10,7 @@
 #include "EstacaoPesagem.h"
 #include "EstadoLeituraBalanca.h"
 #include "ExigenciasDestino.h"
+#include "LiberacaoPesoEstacao.h"
 #include "LogRecusaPesagem.h"
 #include "NumeroCaixaQuarteio.h"
 #include "ProdutoTarasEstacao.h"
@@ -182,6 +181,10 @@ void ConfirmacaoPesagem::conectar()
             return true;
         produto.avisar(aviso);
         return false;
+    };
+    // The weight release window: Cancelou and the station's log.
+    liberacaoPeso = [this](const QString& texto, int fonte, bool comLiberacao) {
+        return LiberacaoPesoEstacao::liberar(m_e, texto, fonte, comLiberacao, m_base);
     };
     loteExiste = [this] {
         ProdutoTarasEstacao& produto = m_estacao.produto();
@@ -900,9 +903,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
         gravou = true;
     } catch (const Recusa& r) {
         m_estacao.TocarSom(1);
-        if (r.fonte < 0)
+        if (r.fonte < 0) {
+            e.Mensagem = LogRecusaPesagem::mensagem(c.idPesagem, e.numero_carcaca, c.P, false);
             liberar(r.texto, -r.fonte, false);
-        else
+        } else
             e.dialogos->mensagemOperador(r.texto, r.fonte);
         e.v_erro = true;
         l.pesoConfirmadoVisivel = false;
@@ -934,12 +938,9 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
 void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
 {
     EstadoEstacao& e = m_e;
-    // The station's printer dialog keeps its port in PORT.INI.
-    const QString porta =
-        portaImpressora
-            ? portaImpressora()
-            : ArquivoIniEstacao::ler(ArquivosPortaImpressora::arquivoPorta(),
-                                     u"F_PesagemQuarteioImpressora"_s, u"PORT"_s, u"LPT1"_s);
+    // The port of the station's printer dialog ("&Impressora"), the one its
+    // opening loaded: the same port for every label the station prints.
+    const QString porta = e.portaImpressora;
     const RegrasDestino& regras = c.regras;
     auto mostrar = [&](const EtiquetasEstacao::Resultado& r) {
         if (!r.mensagem.isEmpty()) {

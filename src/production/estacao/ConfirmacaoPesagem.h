@@ -127,10 +127,10 @@ public:
     std::function<void(const QString& codigo, double peso)> consumirPalletTendal;
     std::function<void(const QString& codigo, double peso)> consumirPalletAgrupadoPorLote;
     // The weight release window (font, text, with release button); true when
-    // the weight was released. Empty: the operator message window, not released.
+    // the weight was released. conectar() makes it LiberacaoPesoEstacao
+    // (Cancelou, the refusal log); empty: the operator message window, not
+    // released.
     std::function<bool(const QString& texto, int fonte, bool comLiberacao)> liberacaoPeso;
-    // The printer port of the station's labels (the printer dialog's port).
-    std::function<QString()> portaImpressora;
 
     // Statements sent to the server by the last confirmation (benchmark).
     int idasAoServidor() const { return m_idas; }

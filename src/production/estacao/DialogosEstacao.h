@@ -29,6 +29,19 @@ public:
     // message window for its line and main layouts, the error and
     // information boxes for the others.
     virtual void avisoOperador(const AvisoOperador& aviso);
+
+    // How the weight release window (TF_MensagensPesagemDesossa) was closed:
+    // "&Continuar", "Cancela&r", or any other way.
+    enum class RespostaLiberacao { Continuar, Cancelar, Fechada };
+    // The weight release window with a text at a font size, "&Continuar"
+    // shown only `comLiberacao`. By default: the operator message window,
+    // answered as closed.
+    virtual RespostaLiberacao janelaLiberacaoPeso(const QString& texto, int tamanhoFonte,
+                                                  bool comLiberacao);
+    // The release login (TF_LoginLiberacaoPesagemDesossa): the user whose
+    // name and password the database accepted; empty when none was (the
+    // default).
+    virtual QString loginLiberacao();
 };
 
 } // namespace desossa

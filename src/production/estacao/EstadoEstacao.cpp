@@ -29,6 +29,18 @@ void DialogosEstacao::avisoOperador(const AvisoOperador& a)
     }
 }
 
+DialogosEstacao::RespostaLiberacao DialogosEstacao::janelaLiberacaoPeso(const QString& texto,
+                                                                        int tamanhoFonte, bool)
+{
+    mensagemOperador(texto, tamanhoFonte);
+    return RespostaLiberacao::Fechada;
+}
+
+QString DialogosEstacao::loginLiberacao()
+{
+    return {};
+}
+
 QSqlRecord EstadoEstacao::ordemEstacao() const
 {
     if (indiceOrdem < 0 || indiceOrdem >= Q_OrdemProducao.size())

@@ -1,5 +1,6 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
@@ -9,7 +10,9 @@
 #include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "TF_ControleParadaProducao.h"
+#include "TF_LoginLiberacaoPesagemDesossa.h"
 #include "TF_Mensagem.h"
+#include "TF_MensagensPesagemDesossa.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemQuarteioImpressora.h"
 #include "TotaisEstacao.h"
@@ -609,6 +612,10 @@ void TF_PesagemDesossaDetalhe::b_ImpressoraClick()
     F_PesagemQuarteioImpressora->definirPorta(e.portaImpressora);
     F_PesagemQuarteioImpressora->exec();
     e.portaImpressora = F_PesagemQuarteioImpressora->ComboBox1->currentText();
+    // Kept where the station's opening reads it, so the port chosen is still
+    // the station's after it is opened again (a file that cannot be written
+    // keeps the port for this opening only).
+    ArquivosPortaImpressora::gravarPortaImpressora(objectName(), e.portaImpressora);
 }
 
 void TF_PesagemDesossaDetalhe::redesenharPaineis()
@@ -975,6 +982,32 @@ void TF_PesagemDesossaDetalhe::mensagemOperador(const QString& texto, int tamanh
 void TF_PesagemDesossaDetalhe::avisoOperador(const AvisoOperador& aviso)
 {
     exibirAvisoOperador(aviso, this);
+}
+
+DialogosEstacao::RespostaLiberacao
+TF_PesagemDesossaDetalhe::janelaLiberacaoPeso(const QString& texto, int tamanhoFonte,
+                                              bool comLiberacao)
+{
+    if (!F_MensagensPesagemDesossa)
+        F_MensagensPesagemDesossa = new TF_MensagensPesagemDesossa(this);
+    TF_MensagensPesagemDesossa* janela = F_MensagensPesagemDesossa;
+    janela->setMensagem(texto, tamanhoFonte);
+    janela->btnContinuar->setVisible(comLiberacao);
+    bool cancelar = false;
+    const QMetaObject::Connection ligacao = connect(janela, &TF_MensagensPesagemDesossa::cancelado,
+                                                    this, [&cancelar] { cancelar = true; });
+    janela->exec();
+    disconnect(ligacao);
+    if (!janela->Cancelou())
+        return RespostaLiberacao::Continuar;
+    return cancelar ? RespostaLiberacao::Cancelar : RespostaLiberacao::Fechada;
+}
+
+QString TF_PesagemDesossaDetalhe::loginLiberacao()
+{
+    TF_LoginLiberacaoPesagemDesossa login(this);
+    login.exec();
+    return login.Conected ? login.Username : QString();
 }
 
 QString TF_PesagemDesossaDetalhe::entradaTexto(const QString& titulo, const QString& rotulo)

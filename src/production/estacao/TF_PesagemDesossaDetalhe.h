@@ -28,6 +28,7 @@ namespace desossa {
 class PainelProdutoLote;
 class PainelTaras;
 class TF_PesagemDesossa;
+class TF_MensagensPesagemDesossa;
 class TF_PesagemQuarteioImpressora;
 
 // The weighing station "Detalhes Entrada Produção", opened maximised from the
@@ -118,6 +119,12 @@ public:
     void mensagemOperador(const QString& texto, int tamanhoFonte) override;
     QString entradaTexto(const QString& titulo, const QString& rotulo) override;
     void avisoOperador(const AvisoOperador& aviso) override;
+    // The weight release window (F_MensagensPesagemDesossa, the station's
+    // own) and the release login.
+    RespostaLiberacao janelaLiberacaoPeso(const QString& texto, int tamanhoFonte,
+                                          bool comLiberacao) override;
+    QString loginLiberacao() override;
+    TF_MensagensPesagemDesossa* F_MensagensPesagemDesossa = nullptr;
 
 signals:
     // Shown and ready for input (the benchmark waits for it).
