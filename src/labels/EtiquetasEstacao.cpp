@@ -3,6 +3,7 @@
 #include "EnvioEtiqueta.h"
 #include "Erro.h"
 #include "TextoEtiqueta.h"
+#include "TParametrosEtiquetaList.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -90,6 +91,35 @@ const LayoutListaCampos& EtiquetasEstacao::layout(double id)
     return *it->second;
 }
 
+EtiquetaZpl EtiquetasEstacao::renderizar(double id, const BindsEtiqueta& binds)
+{
+    const LayoutListaCampos& l = layout(id);
+    if (!l.modelo())
+        return l.renderizar(binds);
+    // A template on the line or the destination prints as the template it
+    // is: its placeholders filled from the same binds, one label per row.
+    TParametrosEtiquetaList parametros;
+    for (const auto& [nome, valor] : binds) {
+        TParametrosEtiqueta p{nome, valor, TParametrosEtiqueta::Tipo::String};
+        switch (valor.metaType().id()) {
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            p.tipoDados = TParametrosEtiqueta::Tipo::DateTime;
+            break;
+        case QMetaType::Double:
+            p.tipoDados = TParametrosEtiqueta::Tipo::Float;
+            break;
+        default:
+            break;
+        }
+        parametros.Add(p);
+    }
+    QString texto;
+    for (const EtiquetaZpl& e : parametros.renderizarZPL(QString(), QString(), id, m_nomeBase))
+        texto += e.texto();
+    return EtiquetaZpl::preparar(texto);
+}
+
 EtiquetaZpl EtiquetasEstacao::renderizarDestinoAbate(const DestinoAbate& d)
 {
     if (const QString problema = problemaDestino(d); !problema.isEmpty())
@@ -98,7 +128,7 @@ EtiquetaZpl EtiquetasEstacao::renderizarDestinoAbate(const DestinoAbate& d)
                                  {u"DATA_PRODUCAO"_s, data(d.dataProducao)},
                                  {u"DATA_ABATE"_s, data(d.dataAbate)},
                                  {u"DIA"_s, texto(d.dia)}};
-    return layout(d.layout.toDouble()).renderizar(binds);
+    return renderizar(d.layout.toDouble(), binds);
 }
 
 EtiquetaZpl EtiquetasEstacao::renderizarEntradaDesossa(const EntradaDesossa& d)
@@ -109,7 +139,7 @@ EtiquetaZpl EtiquetasEstacao::renderizarEntradaDesossa(const EntradaDesossa& d)
         {u"ID_ORDEM_PRODUCAO"_s, d.idOrdemProducao.isNull()
                                      ? QVariant(QMetaType(QMetaType::Double))
                                      : QVariant(d.idOrdemProducao.toDouble())}};
-    return layout(d.layout.toDouble()).renderizar(binds);
+    return renderizar(d.layout.toDouble(), binds);
 }
 
 EtiquetasEstacao::Resultado EtiquetasEstacao::imprimir(const EtiquetaZpl& etiqueta,

@@ -14,7 +14,8 @@ namespace desossa {
 
 // The weighing station's two production labels, without a window: the
 // confirmation passes the station's state and the port of its printer
-// dialog. Field-list layouts only (the station's column builder); the
+// dialog. Field lists through the station's column builder, templates through
+// the template engine with the same binds; the
 // layouts are read once per station and kept (esquecerLayouts() reads them
 // again at the next label).
 //
@@ -72,6 +73,10 @@ public:
 
 private:
     const LayoutListaCampos& layout(double id);
+    // One label of a layout with the station's binds: a field list through
+    // the station's column builder, a template (NOVO_LAYOUT = 1) through the
+    // template engine at the workstation's resolution.
+    EtiquetaZpl renderizar(double id, const BindsEtiqueta& binds);
     Resultado imprimir(const EtiquetaZpl& etiqueta, const QString& porta);
 
     QString m_nomeBase;

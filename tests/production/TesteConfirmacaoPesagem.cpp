@@ -195,12 +195,12 @@ protected:
         m_pty = std::make_unique<PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();
-        for (const char* o : {"2001", "2002"}) {
+        for (const char* o : {"2001", "2002", "2009"}) {
             executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = %1"_s.arg(
                 QString::fromLatin1(o)));
         }
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
-                 u"usuario_cancelamento = NULL WHERE id_lote_entrada IN (510, 511)"_s);
+                 u"usuario_cancelamento = NULL WHERE id_lote_entrada IN (510, 511, 512)"_s);
         dialogos.limpar();
     }
     void TearDown() override
@@ -704,6 +704,117 @@ TEST_F(Confirmacao, RecusaNoMeioDaGancheiraNaoDeixaPecaGravada)
     EXPECT_EQ(dialogos.tudo(), QStringList{u"Esta etiqueta ja foi expedida no sistema!!"_s});
     EXPECT_EQ(pesagens(2002), 0);
     EXPECT_EQ(cancelada(21), 0); // the first label's box, consumed by the first piece
+}
+
+// A product quartered automatically (demo order 2009, PALETA BOVINA): each
+// piece gets its quartering row and a box numbered from the box sequence
+// ("00000000", company not printed), which the weighing records.
+TEST_F(Confirmacao, QuarteioAutomaticoCriaAsCaixasComSeusNumeros)
+{
+    EstacaoPesagem& s = abrir(2, 2009);
+    pesoDaBalanca(s, 100, u"1006"_s);
+    s.estado().tela.gancheiraMarcada = true;
+    confirmacao->entrada = [] {
+        EntradaConfirmacao en;
+        en.pecasGancheira = 2;
+        return en;
+    };
+    const qint64 antes = valor(u"SELECT last_value FROM korva_pcp.sq_numero_caixa"_s).toLongLong();
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(
+        u"SELECT p.numero, p.peso, l.numero_caixa, l.origem, l.quarteio, l.desossa, l.peso, "
+        u"l.tara_embalagem, l.sequencial_produto, q.origem, q.forma_pesagem, q.id_linha_producao, "
+        u"l.data_validade = current_date + 10 "
+        u"FROM korva_pec.pesagem_desossa p "
+        u"JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = p.id_lote_entrada "
+        u"JOIN korva_pcp.quarteio q ON q.id_lote_entrada = l.id_lote_entrada "
+        u"WHERE p.id_ordem_producao = 2009 ORDER BY p.numero"_s));
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), i);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 50);
+        EXPECT_EQ(q.value(2).toString(),
+                  NumeroCaixaQuarteio::numero(antes + i, u"00000000"_s, false, 2));
+        EXPECT_EQ(q.value(3).toString(), u"QA"_s);
+        EXPECT_EQ(q.value(4).toInt(), 1);
+        EXPECT_EQ(q.value(5).toInt(), 1);
+        EXPECT_DOUBLE_EQ(q.value(6).toDouble(), 50);
+        EXPECT_DOUBLE_EQ(q.value(7).toDouble(), 0.1 * 2 + 0.5); // individual × N + collective
+        EXPECT_EQ(q.value(8).toInt(), 6);
+        EXPECT_EQ(q.value(9).toString(), u"D"_s);
+        EXPECT_EQ(q.value(10).toString(), u"Q"_s);
+        EXPECT_EQ(q.value(11).toInt(), 2);
+        EXPECT_TRUE(q.value(12).toBool());
+    }
+    EXPECT_FALSE(q.next());
+}
+
+// A third party's composite product read in "Leitor e Balança" on a product
+// quartered automatically: the composite box is consumed and moved out of
+// stock with the quartering, once.
+TEST_F(Confirmacao, ProdutoCompostoDeTerceiroConsumidoComOQuarteio)
+{
+    const auto ler = [this](EstacaoPesagem& s) {
+        pesoDaBalanca(s, 48.5, u"1006"_s);
+        s.estado().tela.formaEntrada = 3;
+        s.estado().tela.textoEtiqueta = u"00010012"_s;
+        MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        mp.LeuProdutoCompostoBalanca = true;
+        mp.CodBarra = u"00010012"_s;
+        mp.id_lote_entrada = 512;
+        CaixaLidaConfirmacao& cx = mp.Q_LoteEntrada;
+        cx.idLoteEntrada = 512;
+        cx.numeroCaixa = u"00010012"_s;
+        cx.especieMovimento = u"REC"_s;
+        cx.tipoMovimento = 1;
+        cx.peso = 48.5;
+        cx.idParametroLote = 3;
+        cx.quantidade = 1;
+        cx.idLinhaProducao = 2;
+        cx.codigoAlmoxarifado = 1;
+    };
+    const auto quarteios = [this] {
+        return valor(u"SELECT count(*) FROM korva_pcp.quarteio q JOIN korva_pcp.lote_entrada l "
+                     u"ON l.id_lote_entrada = q.id_lote_entrada WHERE l.origem = 'QA' "
+                     u"AND q.sequencial_produto = 6"_s)
+            .toInt();
+    };
+    const int antes = quarteios();
+    EstacaoPesagem& s = abrir(2, 2009);
+    ler(s);
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2009), 1);
+    EXPECT_EQ(cancelada(512), 1);
+    EXPECT_EQ(valor(u"SELECT id_lote_entrada FROM korva_pec.pesagem_desossa "
+                    u"WHERE id_ordem_producao = 2009"_s)
+                  .toInt(),
+              512);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT operacao, peso, numero_caixa, sequencial_produto "
+                       u"FROM korva_pcp.conta_corrente_lote WHERE id_lote_entrada = 512"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), u"S"_s);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 48.5);
+    EXPECT_EQ(q.value(2).toString(), u"00010012"_s);
+    EXPECT_EQ(q.value(3).toInt(), 6);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(quarteios(), antes + 1);
+
+    // The same box read again: refused, nothing more written.
+    ler(s);
+    dialogos.limpar();
+    s.B_ConfirmaClick();
+    EXPECT_EQ(dialogos.tudo(),
+              QStringList{u"A caixa 00010012 já foi consumida em outra pesagem!"_s});
+    EXPECT_EQ(pesagens(2009), 1);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.conta_corrente_lote "
+                    u"WHERE id_lote_entrada = 512"_s)
+                  .toInt(),
+              1);
 }
 
 // F5 on the screen: the weight from the scale becomes a weighing in the
