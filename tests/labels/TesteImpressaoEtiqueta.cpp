@@ -204,6 +204,15 @@ TEST_F(ImpressaoEtiqueta, MesmosAcentosEmCadaCanal)
             .isNull());
 }
 
+// A template layout on the line prints through the station's routine as the
+// template engine prints it.
+TEST_F(ImpressaoEtiqueta, EstacaoImprimeLayoutModelo)
+{
+    EXPECT_TRUE(m_estacao.ImprimirEtiquetaEntradaDesossa(entrada(913), u"ETIQUETAS"_s).impressa);
+    EXPECT_EQ(conteudo(arquivo()),
+              "^XA^CI28^FO10,10^FD" + u"Ação é ñ"_s.toUtf8() + " 42^FS^XZ\r\n");
+}
+
 TEST_F(ImpressaoEtiqueta, CanalQueFalhaNaoImprime)
 {
     QTcpServer s;

@@ -670,6 +670,62 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
     EXPECT_TRUE(etiqueta.readAll().startsWith("^XA"));
 }
 
+// Texts read or typed reach the statements as values: a code with quotes and
+// SQL is recorded as it was read, and nothing else changes.
+TEST_F(Confirmacao, CodigoLidoComAspasEGravadoComoDado)
+{
+    const QString codigo = u"00010010'); DELETE FROM korva_pec.pesagem_desossa; --"_s;
+    EstacaoPesagem& s = abrir(2, 2001);
+    caixaLida(s, *confirmacao, 510, codigo, u"20.210"_s);
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+    EXPECT_EQ(valor(u"SELECT etiqueta_rastreabilidade FROM korva_pec.pesagem_desossa "
+                    u"WHERE id_ordem_producao = 2001"_s)
+                  .toString(),
+              codigo);
+    EXPECT_GT(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s).toInt(), 1);
+}
+
+// A label whose layout gives no row (or whose statement fails) cancels the
+// weighing like a printer that fails: the layout's message, nothing kept.
+TEST_F(Confirmacao, LayoutSemLinhaDesfazAPesagem)
+{
+    const QString sql =
+        valor(u"SELECT sql FROM korva_ven.layout_exp WHERE id_layout_exp = 6"_s).toString();
+    struct Caso
+    {
+        const char* nome;
+        QString sql;
+        QString inicioErro;
+    } casos[] = {
+        {"sem linha", sql + u" AND false"_s,
+         u"Etiqueta não impressa, faça a pesagem novamente.Layout (6) ! Parametros: "
+         u"ID_ORDEM_PRODUCAO = 2002\rTotal parametros: 1"_s},
+        {"comando que falha", u"SELECT x FROM korva_ven.tabela_que_nao_existe"_s, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QSqlQuery u(db());
+        u.prepare(u"UPDATE korva_ven.layout_exp SET sql = :sql WHERE id_layout_exp = 6"_s);
+        u.bindValue(u":sql"_s, c.sql);
+        ASSERT_TRUE(u.exec());
+        EstacaoPesagem& s = abrir(2, 2002);
+        pesoDaBalanca(s, 25);
+        dialogos.limpar();
+        s.B_ConfirmaClick();
+        ASSERT_EQ(dialogos.erros.size(), 1) << dialogos.tudo().join(u" | "_s).toStdString();
+        EXPECT_TRUE(dialogos.erros[0].endsWith(u'\n' + ConfirmacaoPesagem::textoCancelado()));
+        if (!c.inicioErro.isEmpty())
+            EXPECT_TRUE(dialogos.erros[0].startsWith(c.inicioErro))
+                << dialogos.erros[0].toStdString();
+        EXPECT_EQ(pesagens(2002), 0);
+    }
+    QSqlQuery u(db());
+    u.prepare(u"UPDATE korva_ven.layout_exp SET sql = :sql WHERE id_layout_exp = 6"_s);
+    u.bindValue(u":sql"_s, sql);
+    ASSERT_TRUE(u.exec());
+}
+
 // A refusal inside the piece loop (here the second label of a hook rack was
 // already shipped) rolls back the pieces already written.
 TEST_F(Confirmacao, RecusaNoMeioDaGancheiraNaoDeixaPecaGravada)
