@@ -195,7 +195,7 @@ protected:
         m_pty = std::make_unique<PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();
-        for (const char* o : {"2001", "2002", "2009"}) {
+        for (const char* o : {"1001", "2001", "2002", "2009"}) {
             executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = %1"_s.arg(
                 QString::fromLatin1(o)));
         }
@@ -806,6 +806,40 @@ TEST_F(Confirmacao, QuarteioAutomaticoCriaAsCaixasComSeusNumeros)
         EXPECT_TRUE(q.value(12).toBool());
     }
     EXPECT_FALSE(q.next());
+}
+
+// The demo's line 1 prints its entry label with the ZPL template layout 5;
+// line 2 with the field-list layout 6.
+TEST_F(Confirmacao, LinhasDaDemoImprimemOsDoisTiposDeLayout)
+{
+    struct Caso
+    {
+        double linha, ordem;
+        QString produto;
+        QByteArray inicio;
+    } casos[] = {
+        {1, 1001, u"1001"_s, "^XA^CI28^PW"},
+        {2, 2002, u"1005"_s, "^XA^CI27^PW812"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ordem);
+        QFile::remove(m_pasta.filePath(u"etiquetas.prn"_s));
+        EstacaoPesagem& s = abrir(c.linha, c.ordem);
+        s.escolherFormaEntrada(1); // "Manual"
+        s.estado().codigoProduto = c.produto;
+        s.leitura().pesoDigitado = u"30"_s;
+        s.leitura().confirmaHabilitado = true;
+        s.leitura().Nova_Pesagem = true;
+        dialogos.limpar();
+        s.B_ConfirmaClick();
+        EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+        QFile etiqueta(m_pasta.filePath(u"etiquetas.prn"_s));
+        ASSERT_TRUE(etiqueta.open(QIODevice::ReadOnly));
+        const QByteArray bytes = etiqueta.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.inicio)) << bytes.left(40).toStdString();
+        EXPECT_TRUE(bytes.contains(u"ENTRADA NA DESOSSA - PRODUÇÃO"_s.toUtf8()) ||
+                    bytes.contains(u"ENTRADA NA DESOSSA - PRODUÇÃO"_s.toLatin1()));
+    }
 }
 
 // A third party's composite product read in "Leitor e Balança" on a product
