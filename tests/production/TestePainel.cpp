@@ -365,8 +365,8 @@ TEST_F(Painel, LinhaIndustrialAgrupadaComFiltroDeSituacao)
         QList<double> ordens;
     };
     const std::vector<Caso> casos{
-        {"ativas e desativadas", false, true, true, {2001, 2002, 2004, 2006, 2005}},
-        {"todas", true, true, true, {2001, 2002, 2003, 2004, 2006, 2005}},
+        {"ativas e desativadas", false, true, true, {2001, 2002, 2004, 2006, 2005, 2009}},
+        {"todas", true, true, true, {2001, 2002, 2003, 2004, 2006, 2005, 2009}},
         {"só programadas", true, false, false, {2003}},
         {"só desativadas", false, false, true, {2004}},
         {"nenhuma", false, false, false, {}},
@@ -395,8 +395,9 @@ TEST_F(Painel, LinhaIndustrialAgrupadaComFiltroDeSituacao)
     EXPECT_EQ(grupos, (QStringList{u"O. P.: 201 - CARNE MOÍDA BOVINA 1 KG"_s,
                                    u"O. P.: 202 - HAMBÚRGUER BOVINO 56 G"_s,
                                    u"O. P.: 203 - CARNE MOÍDA BOVINA - REPROGRAMADA"_s,
-                                   u"O. P.: 204 - HAMBÚRGUER BOVINO - LOTE ESPECIAL"_s}));
-    EXPECT_EQ(m->rowCount(), 10);
+                                   u"O. P.: 204 - HAMBÚRGUER BOVINO - LOTE ESPECIAL"_s,
+                                   u"O. P.: 207 - CARNE MOÍDA - PALETA COM QUARTEIO AUTOMÁTICO"_s}));
+    EXPECT_EQ(m->rowCount(), 12);
     EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsSelectable);
     EXPECT_EQ(celula(2004, M::ColSituacaoOp), u"Desativada"_s);
     EXPECT_EQ(celula(2003, M::ColSituacaoOp), u"Programada"_s);
