@@ -90,7 +90,12 @@ void PintorRelatorio::textoEm(double x, double yMm, double largura, const QStrin
         largura = m_larguraMm - x;
     m_painter.setFont(fonte);
     const QRectF area(mm(x), mm(yMm), mm(largura), mm(alturaLinha(fonte)));
-    m_painter.drawText(area, int(alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine, texto);
+    // A text wider than its cell is cut with "…" instead of running over the next one.
+    const QFontMetricsF medida(fonte, &m_dispositivo);
+    const QString cabe = medida.horizontalAdvance(texto) > area.width()
+                             ? medida.elidedText(texto, Qt::ElideRight, area.width())
+                             : texto;
+    m_painter.drawText(area, int(alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine, cabe);
 }
 
 double PintorRelatorio::linha(const QList<Celula>& celulas, const QFont& fonte)
