@@ -20,13 +20,13 @@
 #include "RotinasSessao.h"
 
 #include <cstdio>
+#include <functional>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,12 +53,19 @@ ParametrosRelatorioDesossa parametros()
     return p;
 }
 
+int g_paginas = 0;
+int g_linhas = 0;
+
 int relatorioPdf(const QString& caminho)
 {
     RelatorioPesagemDesossa relatorio(carregarRelatorioDesossa(parametros()));
     if (relatorio.dados().vazio())
         throw Erro(u"a ordem gerada não tem pesagens"_s);
-    gravarPdf(relatorio, caminho);
+    g_paginas = gravarPdf(relatorio, caminho);
+    g_linhas = 0;
+    for (const auto& e : relatorio.dados().especies)
+        for (const auto& p : e.produtos)
+            g_linhas += int(p.linhas.size());
     return int(relatorio.dados().pecas);
 }
 
@@ -145,6 +152,8 @@ int main(int argc, char** argv)
             temposPlanilha.push_back(medir([&] { planilha(xlsx); }));
         }
         std::printf("weighings: %d\n", pecas);
+        std::printf("report lines: %d\n", g_linhas);
+        std::printf("pdf pages: %d\n", g_paginas);
         std::printf("pdf bytes: %lld\n", static_cast<long long>(QFileInfo(pdf).size()));
         std::printf("xlsx bytes: %lld\n", static_cast<long long>(QFileInfo(xlsx).size()));
         std::printf("round trips per report: %d\n", idas - 1); // less the SET that ends counting

@@ -22,8 +22,8 @@ int caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const QS
 
 bool DialogosExportacaoTela::pergunta(const QString& titulo, const QString& texto)
 {
-    return caixa(m_pai, QMessageBox::Question, titulo, texto,
-                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return caixa(m_pai, QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void DialogosExportacaoTela::informacao(const QString& texto)

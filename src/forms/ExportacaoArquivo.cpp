@@ -34,16 +34,19 @@ void conferirPasta(const QString& caminho)
     const QFileInfo info(caminho);
     const QString pasta = info.absolutePath();
     if (!QFileInfo(pasta).isDir())
-        throw Erro(QCoreApplication::translate("desossa::ExportacaoArquivo", "A pasta \"%1\" não existe. Por favor, verifique!")
+        throw Erro(QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                               "A pasta \"%1\" não existe. Por favor, verifique!")
                        .arg(QDir::toNativeSeparators(pasta)));
     if (info.isDir())
-        throw Erro(QCoreApplication::translate("desossa::ExportacaoArquivo", "\"%1\" é uma pasta. Informe o nome do arquivo.")
+        throw Erro(QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                               "\"%1\" é uma pasta. Informe o nome do arquivo.")
                        .arg(QDir::toNativeSeparators(caminho)));
 }
 
 QString semGravar(const QString& caminho, const QString& motivo)
 {
-    return QCoreApplication::translate("desossa::ExportacaoArquivo", "Não foi possível gravar o arquivo \"%1\": %2")
+    return QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                       "Não foi possível gravar o arquivo \"%1\": %2")
         .arg(QDir::toNativeSeparators(caminho), motivo);
 }
 
@@ -74,8 +77,8 @@ lxw_datetime dataPlanilha(const QDateTime& dh)
 {
     const QDate d = dh.date();
     const QTime t = dh.time();
-    return lxw_datetime{d.year(), d.month(), d.day(), t.hour(), t.minute(),
-                        t.second() + t.msec() / 1000.0};
+    return lxw_datetime{d.year(), d.month(),  d.day(),
+                        t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
 }
 
 // libxlsxwriter reports write failures as codes; the file's own error
@@ -96,7 +99,9 @@ public:
         opcoes.tmpdir = nullptr;
         m_livro = workbook_new_opt(QFile::encodeName(caminho).constData(), &opcoes);
         if (!m_livro)
-            throw Erro(semGravar(caminho, QCoreApplication::translate("desossa::ExportacaoArquivo", "a planilha não pôde ser criada")));
+            throw Erro(
+                semGravar(caminho, QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                                               "a planilha não pôde ser criada")));
     }
     ~PastaDeTrabalho()
     {
@@ -142,7 +147,9 @@ void gravarPlanilha(Consulta& consulta, const QString& caminho, int numeroColuna
         lxw_workbook* livro = pasta.livro();
         lxw_worksheet* folha = workbook_add_worksheet(livro, "Relatório");
         if (!folha)
-            throw Erro(semGravar(caminho, QCoreApplication::translate("desossa::ExportacaoArquivo", "a folha não pôde ser criada")));
+            throw Erro(
+                semGravar(caminho, QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                                               "a folha não pôde ser criada")));
         lxw_format* negrito = workbook_add_format(livro);
         format_set_bold(negrito);
         lxw_format* formatoData = workbook_add_format(livro);
@@ -161,8 +168,8 @@ void gravarPlanilha(Consulta& consulta, const QString& caminho, int numeroColuna
             const double largura = tipos.last() == TipoCelula::DataHora ? 19
                                    : tipos.last() == TipoCelula::Data   ? 11
                                                                         : 14;
-            worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c), std::max(largura, titulo.size() + 2.0),
-                                 nullptr);
+            worksheet_set_column(folha, lxw_col_t(c), lxw_col_t(c),
+                                 std::max(largura, titulo.size() + 2.0), nullptr);
         }
 
         lxw_row_t linha = 1;
@@ -193,8 +200,8 @@ void gravarPlanilha(Consulta& consulta, const QString& caminho, int numeroColuna
                     break;
                 }
                 case TipoCelula::Texto:
-                    r = worksheet_write_string(folha, linha, col, valor.toString().toUtf8().constData(),
-                                               nullptr);
+                    r = worksheet_write_string(folha, linha, col,
+                                               valor.toString().toUtf8().constData(), nullptr);
                     break;
                 }
                 conferir(r, caminho);
@@ -211,15 +218,16 @@ void gravarPlanilha(Consulta& consulta, const QString& caminho, int numeroColuna
                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-void gravarPdf(RelatorioImpresso& relatorio, const QString& caminho)
+int gravarPdf(RelatorioImpresso& relatorio, const QString& caminho)
 {
     conferirPasta(caminho);
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw Erro(semGravar(caminho, arquivo.errorString()));
-    gerarPdf(relatorio, arquivo);
+    const int paginas = gerarPdf(relatorio, arquivo);
     if (!arquivo.commit())
         throw Erro(semGravar(caminho, arquivo.errorString()));
+    return paginas;
 }
 
 namespace {
@@ -229,7 +237,10 @@ bool podeGravar(const QString& caminho, DialogosExportacao& dialogos)
     if (!QFileInfo::exists(caminho))
         return true;
     return dialogos.pergunta(
-        QString(), QCoreApplication::translate("desossa::ExportacaoArquivo", "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
+        QString(),
+        QCoreApplication::translate(
+            "desossa::ExportacaoArquivo",
+            "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
 }
 } // namespace
 
@@ -245,20 +256,29 @@ bool exportar_excel2(Consulta& consulta, const QString& caminho, DialogosExporta
     } catch (const ErroConexao&) {
         throw;
     } catch (const Erro& e) {
-        dialogos.erro(QCoreApplication::translate("desossa::ExportacaoArquivo", "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: "
-                         "Office ou OpenOffice.") +
-                      u"\n\n"_s + e.mensagem());
+        dialogos.erro(
+            QCoreApplication::translate(
+                "desossa::ExportacaoArquivo",
+                "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: "
+                "Office ou OpenOffice.") +
+            u"\n\n"_s + e.mensagem());
         return false;
     }
-    if (dialogos.pergunta(QCoreApplication::translate("desossa::ExportacaoArquivo", ".:: Processo Concluído ::."),
-                          QCoreApplication::translate("desossa::ExportacaoArquivo", "Exportação concluída! \r\nDeseja visualizar a planilha?")) &&
+    if (dialogos.pergunta(
+            QCoreApplication::translate("desossa::ExportacaoArquivo", ".:: Processo Concluído ::."),
+            QCoreApplication::translate(
+                "desossa::ExportacaoArquivo",
+                "Exportação concluída! \r\nDeseja visualizar a planilha?")) &&
         !dialogos.abrirArquivo(caminho))
-        dialogos.erro(QCoreApplication::translate("desossa::ExportacaoArquivo", "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se "
-                         "algum destes softwares estão instalado!"));
+        dialogos.erro(QCoreApplication::translate(
+            "desossa::ExportacaoArquivo",
+            "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se "
+            "algum destes softwares estão instalado!"));
     return true;
 }
 
-bool exportar_pdf(RelatorioImpresso& relatorio, const QString& caminho, DialogosExportacao& dialogos)
+bool exportar_pdf(RelatorioImpresso& relatorio, const QString& caminho,
+                  DialogosExportacao& dialogos)
 {
     if (!podeGravar(caminho, dialogos))
         return false;
@@ -272,7 +292,8 @@ bool exportar_pdf(RelatorioImpresso& relatorio, const QString& caminho, Dialogos
         dialogos.erro(e.mensagem());
         return false;
     }
-    dialogos.informacao(QCoreApplication::translate("desossa::ExportacaoArquivo", "Relatório exportado com sucesso"));
+    dialogos.informacao(QCoreApplication::translate("desossa::ExportacaoArquivo",
+                                                    "Relatório exportado com sucesso"));
     return true;
 }
 

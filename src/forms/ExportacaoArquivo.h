@@ -26,8 +26,8 @@ class RelatorioImpresso;
 // first `numeroColunas` columns when it is positive. Raises Erro.
 DESOSSA_FORMS_EXPORT void gravarPlanilha(Consulta& consulta, const QString& caminho,
                                          int numeroColunas = 0, const QStringList& titulos = {});
-// The report as a PDF file. Raises Erro.
-DESOSSA_FORMS_EXPORT void gravarPdf(RelatorioImpresso& relatorio, const QString& caminho);
+// The report as a PDF file; returns its pages. Raises Erro.
+DESOSSA_FORMS_EXPORT int gravarPdf(RelatorioImpresso& relatorio, const QString& caminho);
 
 // The operator's export of a spreadsheet: asks before replacing a file,
 // writes, reports an error or asks whether to open the sheet and opens it.

@@ -16,8 +16,8 @@ PintorRelatorio::PintorRelatorio(QPagedPaintDevice& dispositivo, Faixa cabecalho
       m_alturaRodapeMm(alturaRodapeMm)
 {
     if (!m_painter.begin(&dispositivo))
-        throw Erro(QCoreApplication::translate("desossa::PintorRelatorio",
-                                               "Não foi possível iniciar a impressão do relatório."));
+        throw Erro(QCoreApplication::translate(
+            "desossa::PintorRelatorio", "Não foi possível iniciar a impressão do relatório."));
     m_pixelsPorMm = dispositivo.logicalDpiX() / 25.4;
     m_larguraMm = dispositivo.width() / m_pixelsPorMm - 2 * m_margemMm;
     m_alturaMm = dispositivo.height() / m_pixelsPorMm - 2 * m_margemMm;
@@ -40,8 +40,8 @@ int PintorRelatorio::finalizar()
         m_finalizado = true;
         desenharRodape();
         if (!m_painter.end())
-            throw Erro(QCoreApplication::translate("desossa::PintorRelatorio",
-                                                   "Não foi possível concluir a impressão do relatório."));
+            throw Erro(QCoreApplication::translate(
+                "desossa::PintorRelatorio", "Não foi possível concluir a impressão do relatório."));
     }
     return m_pagina;
 }
@@ -62,8 +62,8 @@ void PintorRelatorio::novaPagina()
 {
     desenharRodape();
     if (!m_dispositivo.newPage())
-        throw Erro(QCoreApplication::translate("desossa::PintorRelatorio",
-                                               "Não foi possível iniciar uma nova página do relatório."));
+        throw Erro(QCoreApplication::translate(
+            "desossa::PintorRelatorio", "Não foi possível iniciar uma nova página do relatório."));
     ++m_pagina;
     m_y = 0;
     if (m_cabecalho)

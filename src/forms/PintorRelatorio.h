@@ -2,11 +2,11 @@
 
 #include "desossa_forms_export.h"
 
+#include <functional>
 #include <QFont>
 #include <QList>
 #include <QPainter>
 #include <QString>
-#include <functional>
 
 class QPagedPaintDevice;
 

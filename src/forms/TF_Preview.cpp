@@ -31,7 +31,8 @@ struct Zoom
     double fator;
 };
 constexpr Zoom Zooms[] = {
-    {QT_TRANSLATE_NOOP("desossa::TF_Preview", "Largura da Página"), QPdfView::ZoomMode::FitToWidth, 0},
+    {QT_TRANSLATE_NOOP("desossa::TF_Preview", "Largura da Página"), QPdfView::ZoomMode::FitToWidth,
+     0},
     {QT_TRANSLATE_NOOP("desossa::TF_Preview", "Página Inteira"), QPdfView::ZoomMode::FitInView, 0},
     {QT_TRANSLATE_NOOP("desossa::TF_Preview", "Tamanho Normal"), QPdfView::ZoomMode::Custom, 1.0},
     {"10%", QPdfView::ZoomMode::Custom, 0.10},

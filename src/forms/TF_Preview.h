@@ -2,8 +2,8 @@
 
 #include "TF_Global_Form5.h"
 
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 
 class QComboBox;
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include "TF_Single_Form5.h"
 
-#include <QStringList>
 #include <functional>
+#include <QStringList>
 
 namespace desossa {
 

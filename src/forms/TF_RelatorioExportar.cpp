@@ -10,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShowEvent>
-#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -91,9 +91,10 @@ void TF_RelatorioExportar::B_SalvarClick()
     m_arquivoGravado.clear();
     QString caminho = edtCaminho->text().trimmed();
     if (caminho.isEmpty()) {
-        QMessageBox m(QMessageBox::Warning, windowTitle(),
-                      tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
-                      QMessageBox::Ok, this);
+        QMessageBox m(
+            QMessageBox::Warning, windowTitle(),
+            tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+            QMessageBox::Ok, this);
         m.setObjectName(u"MensagemExportacao"_s);
         m.exec();
         edtCaminho->setFocus(Qt::OtherFocusReason);
@@ -121,8 +122,9 @@ void TF_RelatorioExportar::traduzirExportar()
 {
     setWindowTitle(tr("Exportar"));
     B_Salvar->setText(tr("&Salvar"));
-    if (auto* f = areaTela()->itemAt(0) ? qobject_cast<QFormLayout*>(areaTela()->itemAt(0)->layout())
-                                         : nullptr) {
+    if (auto* f = areaTela()->itemAt(0)
+                      ? qobject_cast<QFormLayout*>(areaTela()->itemAt(0)->layout())
+                      : nullptr) {
         if (auto* r = qobject_cast<QLabel*>(f->itemAt(0, QFormLayout::LabelRole)->widget()))
             r->setText(tr("Formato"));
         if (auto* r = qobject_cast<QLabel*>(f->itemAt(1, QFormLayout::LabelRole)->widget()))

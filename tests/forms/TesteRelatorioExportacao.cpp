@@ -66,8 +66,8 @@ private:
 class DialogosGravados : public DialogosExportacao
 {
 public:
-    bool resposta = true;        // to every question
-    bool abreArquivo = true;     // the desktop has an application for it
+    bool resposta = true;    // to every question
+    bool abreArquivo = true; // the desktop has an application for it
     QStringList perguntas, informacoes, erros, abertos;
 
     bool pergunta(const QString& titulo, const QString& texto) override
@@ -227,7 +227,8 @@ TEST(RelatorioSemBanco, PdfPerguntaAntesDeSobrescreverENuncaDizSucessoSemArquivo
         EXPECT_FALSE(exportar_pdf(relatorio, c.caminho, falha)) << c.caminho.toStdString();
         EXPECT_TRUE(falha.informacoes.isEmpty()) << c.caminho.toStdString();
         ASSERT_EQ(falha.erros.size(), 1) << c.caminho.toStdString();
-        EXPECT_TRUE(falha.erros.first().contains(c.trechoErro)) << falha.erros.first().toStdString();
+        EXPECT_TRUE(falha.erros.first().contains(c.trechoErro))
+            << falha.erros.first().toStdString();
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath(u"nao-existe/r.pdf"_s)));
     // No temporary files left behind.
@@ -247,7 +248,8 @@ protected:
         q.setSql(u"SELECT * FROM (VALUES "
                  u"(CAST(1 AS integer), CAST(12.345 AS numeric(15,3)), DATE '2026-12-15', "
                  u"TIMESTAMP '2026-12-15 08:30:15', 'TRASEIRO BOVINO', CAST(NULL AS numeric)), "
-                 u"(2, 1500.250, DATE '2026-01-02', TIMESTAMP '2026-01-02 00:00:00', 'Ação ''aspas''', 7)"
+                 u"(2, 1500.250, DATE '2026-01-02', TIMESTAMP '2026-01-02 00:00:00', 'Ação "
+                 u"''aspas''', 7)"
                  u") AS t (numero, peso, data, data_hora, descricao, extra) ORDER BY numero"_s);
         return q;
     }
@@ -269,8 +271,8 @@ TEST_F(RelatorioExportacao, PlanilhaTemCabecalhoNumerosDatasETextos)
     EXPECT_EQ(p.nomeFolha, u"Relatório"_s);
     EXPECT_EQ(p.linhas, 3);
     // Header row: the field names.
-    const QStringList cabecalho{u"NUMERO"_s, u"PESO"_s, u"DATA"_s, u"DATA_HORA"_s,
-                                u"DESCRICAO"_s, u"EXTRA"_s};
+    const QStringList cabecalho{u"NUMERO"_s,    u"PESO"_s,      u"DATA"_s,
+                                u"DATA_HORA"_s, u"DESCRICAO"_s, u"EXTRA"_s};
     const QString colunas = u"ABCDEF"_s;
     for (int i = 0; i < cabecalho.size(); ++i) {
         const auto c = p.celulas.value(colunas[i] + u"1"_s);
@@ -309,8 +311,9 @@ TEST_F(RelatorioExportacao, PlanilhaComTitulosEColunasLimitadasEAbertura)
     d.abreArquivo = false;
     ASSERT_TRUE(exportar_excel2(q, caminho, d, 2, {u"Número"_s, u"Peso (kg)"_s}));
     EXPECT_EQ(d.abertos, QStringList{caminho});
-    EXPECT_EQ(d.erros, QStringList{u"Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
-                                   u"Verifique se algum destes softwares estão instalado!"_s});
+    EXPECT_EQ(d.erros,
+              QStringList{u"Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
+                          u"Verifique se algum destes softwares estão instalado!"_s});
     const teste::Planilha p = teste::lerPlanilha(caminho);
     EXPECT_EQ(p.celulas.value(u"A1"_s).valor, u"Número"_s);
     EXPECT_EQ(p.celulas.value(u"B1"_s).valor, u"Peso (kg)"_s);
@@ -331,8 +334,8 @@ TEST_F(RelatorioExportacao, PlanilhaExistenteOuPastaRuim)
         EXPECT_EQ(nao.perguntas, QStringList{PerguntaSobrescrever});
         EXPECT_EQ(teste::conteudo(caminho), QByteArray("anterior"));
     }
-    for (const QString& ruim : {pasta.filePath(u"nao-existe/p.xlsx"_s),
-                                u"/proc/planilha-desossa.xlsx"_s}) {
+    for (const QString& ruim :
+         {pasta.filePath(u"nao-existe/p.xlsx"_s), u"/proc/planilha-desossa.xlsx"_s}) {
         Consulta q = consultaTipos();
         DialogosGravados d;
         EXPECT_FALSE(exportar_excel2(q, ruim, d)) << ruim.toStdString();
@@ -391,5 +394,6 @@ TEST_F(RelatorioExportacao, DialogoExportarCaminhoEFormato)
     tela.edtCaminho->setText(pasta.filePath(u"outro.PDF"_s));
     tela.B_Salvar->trigger();
     EXPECT_EQ(tela.arquivoGravado(), pasta.filePath(u"outro.PDF"_s));
-    EXPECT_TRUE(teste::textoDoPdf(pasta.filePath(u"resumo.pdf"_s)).contains(u"Conteúdo da página 1"_s));
+    EXPECT_TRUE(
+        teste::textoDoPdf(pasta.filePath(u"resumo.pdf"_s)).contains(u"Conteúdo da página 1"_s));
 }

@@ -7,6 +7,7 @@
 #include "Consulta.h"
 #include "DadosRelatorioDesossa.h"
 #include "ExportacaoArquivo.h"
+#include "FilaCupsTeste.h"
 #include "Janelas.h"
 #include "LeituraRelatorio.h"
 #include "RelatorioPesagemDesossa.h"
@@ -138,8 +139,8 @@ TEST_F(RelatorioDesossa, AnaliticoComQuebraPelaQualidade)
     EXPECT_EQ(linhasCom(t, u"Total Estimado:"_s),
               QStringList{u"Total Estimado: 12,00 N. Certificado: GTA 99.000.001"_s});
     // Groups, in order: species, product, quality (none last).
-    EXPECT_EQ(linhasCom(t, u"Espécie:"_s), (QStringList{u"Espécie: BOVINO"_s,
-                                                       u"Espécie: BUBALINO"_s, u"Espécie:"_s}));
+    EXPECT_EQ(linhasCom(t, u"Espécie:"_s),
+              (QStringList{u"Espécie: BOVINO"_s, u"Espécie: BUBALINO"_s, u"Espécie:"_s}));
     EXPECT_EQ(linhasCom(t, u"Qualidade:"_s),
               (QStringList{u"Qualidade: PRIME"_s, u"Qualidade: PADRÃO"_s, u"Qualidade:"_s,
                            u"Qualidade: PRIME"_s, u"Qualidade: INDUSTRIAL"_s, u"Qualidade:"_s}));
@@ -200,7 +201,8 @@ TEST_F(RelatorioDesossa, PesosAgrupadosIguaisAosDaConsultaPorLinha)
 {
     for (const double ordem : {Ordem, OrdemLonga}) {
         for (const bool quebra : {true, false}) {
-            const DadosRelatorioDesossa d = carregarRelatorioDesossa(parametros(ordem, true, quebra));
+            const DadosRelatorioDesossa d =
+                carregarRelatorioDesossa(parametros(ordem, true, quebra));
             ASSERT_FALSE(d.vazio());
             int linhas = 0;
             for (const auto& e : d.especies) {
@@ -208,12 +210,14 @@ TEST_F(RelatorioDesossa, PesosAgrupadosIguaisAosDaConsultaPorLinha)
                     for (const auto& l : pr.linhas) {
                         ++linhas;
                         Consulta q;
-                        q.setSql(u"SELECT PESO FROM KORVA_PEC.PESAGEM_DESOSSA "
-                                 u"WHERE ID_ORDEM_PRODUCAO = :ORDEM "
-                                 u"AND (CAST(:QUEBRA AS integer) = 0 OR "
-                                 u"ID_QUALIDADE_CARCACA IS NOT DISTINCT FROM CAST(:QUALIDADE AS numeric)) "
-                                 u"AND ID_ESPECIE_GADO IS NOT DISTINCT FROM CAST(:ESPECIE AS numeric) "
-                                 u"AND SEQUENCIAL_PRODUTO = :PRODUTO ORDER BY ID_PESAGEM_DESOSSA"_s);
+                        q.setSql(
+                            u"SELECT PESO FROM KORVA_PEC.PESAGEM_DESOSSA "
+                            u"WHERE ID_ORDEM_PRODUCAO = :ORDEM "
+                            u"AND (CAST(:QUEBRA AS integer) = 0 OR "
+                            u"ID_QUALIDADE_CARCACA IS NOT DISTINCT FROM CAST(:QUALIDADE AS "
+                            u"numeric)) "
+                            u"AND ID_ESPECIE_GADO IS NOT DISTINCT FROM CAST(:ESPECIE AS numeric) "
+                            u"AND SEQUENCIAL_PRODUTO = :PRODUTO ORDER BY ID_PESAGEM_DESOSSA"_s);
                         q.bind(u"ORDEM"_s, ordem);
                         q.bind(u"QUEBRA"_s, quebra ? 1 : 0);
                         q.bind(u"QUALIDADE"_s, l.idQualidade);
@@ -231,11 +235,12 @@ TEST_F(RelatorioDesossa, PesosAgrupadosIguaisAosDaConsultaPorLinha)
                         EXPECT_EQ(l.gramas, soma);
                     }
                     const auto soma = [&](const QString& filtro) {
-                        return valor(u"SELECT SUM(peso) || '|' || COUNT(peso) || '|' || "
-                                     u"ROUND(SUM(NVL(tara_gancheira, 0) + NVL(tara_carretilha, 0) + "
-                                     u"NVL(tara_balancim, 0)) / COUNT(*), 3) "
-                                     u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = "_s +
-                                     QString::number(ordem) + filtro)
+                        return valor(
+                                   u"SELECT SUM(peso) || '|' || COUNT(peso) || '|' || "
+                                   u"ROUND(SUM(NVL(tara_gancheira, 0) + NVL(tara_carretilha, 0) + "
+                                   u"NVL(tara_balancim, 0)) / COUNT(*), 3) "
+                                   u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = "_s +
+                                   QString::number(ordem) + filtro)
                             .toString()
                             .split(u'|');
                     };
@@ -248,11 +253,12 @@ TEST_F(RelatorioDesossa, PesosAgrupadosIguaisAosDaConsultaPorLinha)
                     EXPECT_EQ(pr.taraMediaGramas, gramasDoPeso(r.value(2)));
                 }
             }
-            const QStringList total = valor(u"SELECT SUM(peso) || '|' || COUNT(peso) FROM "
-                                             u"korva_pec.pesagem_desossa WHERE id_ordem_producao = "_s +
-                                             QString::number(ordem))
-                                          .toString()
-                                          .split(u'|');
+            const QStringList total =
+                valor(u"SELECT SUM(peso) || '|' || COUNT(peso) FROM "
+                      u"korva_pec.pesagem_desossa WHERE id_ordem_producao = "_s +
+                      QString::number(ordem))
+                    .toString()
+                    .split(u'|');
             EXPECT_EQ(d.gramas, gramasDoPeso(total.value(0)));
             EXPECT_EQ(d.pecas, total.value(1).toLongLong());
             if (ordem == Ordem)
@@ -318,6 +324,33 @@ TEST_F(RelatorioDesossa, TelaImprimeOQueSeEscolhe)
     EXPECT_TRUE(t.contains(u"Resumo de Pesagem para Desossa - Sintético"_s));
     EXPECT_TRUE(linhasCom(t, u"Qualidade:"_s).isEmpty());
     EXPECT_EQ(linhasCom(t, u"Total Geral:"_s), QStringList{u"Total Geral: 9 1.904,030"_s});
+}
+
+// Printing goes through CUPS: the job reaches the test scheduler's default
+// queue (a raw queue whose listener keeps what arrives) as the report's PDF.
+TEST_F(RelatorioDesossa, ImprimeNaFilaCups)
+{
+    const QString fila = qEnvironmentVariable("DESOSSA_CUPS_FILA_PADRAO");
+    const QString captura = qEnvironmentVariable("DESOSSA_CUPS_CAPTURA");
+    ASSERT_FALSE(fila.isEmpty()) << "the test command sets up a CUPS scheduler";
+    teste::CapturaFila chegadas(captura + u"/padrao"_s);
+    TF_RelatorioPesagemDesossa tela(1, DataOrdem, Ordem);
+    tela.impressao = [&](RelatorioPesagemDesossa& r) {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setPrinterName(fila);
+        ASSERT_TRUE(impressora.isValid()) << fila.toStdString();
+        impressora.setDocName(r.titulo());
+        r.imprimir(impressora);
+    };
+    tela.B_Imprime->trigger();
+    const QList<QByteArray> trabalhos = chegadas.novos(1);
+    ASSERT_EQ(trabalhos.size(), 1);
+    const QString arquivo = m_pasta.filePath(u"fila.pdf"_s);
+    teste::gravar(arquivo, trabalhos.first());
+    const QString t = teste::textoDoPdf(arquivo);
+    EXPECT_TRUE(t.contains(u"Resumo de Pesagem para Desossa - Analítico"_s))
+        << trabalhos.first().left(40).toStdString();
+    EXPECT_EQ(linhasCom(t, u"Total Geral"_s), QStringList{u"Total Geral 9,00 1.904,030"_s});
 }
 
 TEST_F(RelatorioDesossa, ExportacaoDasPesagensNaPlanilha)

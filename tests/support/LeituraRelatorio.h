@@ -116,8 +116,9 @@ inline Planilha lerPlanilha(const QString& arquivo)
         } else if (x.isStartElement() && x.name() == u"c") {
             ref = x.attributes().value(QStringLiteral("r")).toString();
             celula = CelulaPlanilha();
-            celula.tipo = x.attributes().hasAttribute(QStringLiteral("t")) ? x.attributes().value(QStringLiteral("t")).toString()
-                                                            : QStringLiteral("n");
+            celula.tipo = x.attributes().hasAttribute(QStringLiteral("t"))
+                              ? x.attributes().value(QStringLiteral("t")).toString()
+                              : QStringLiteral("n");
             const int s = x.attributes().value(QStringLiteral("s")).toInt();
             celula.formato = formatos.value(s < estilos.size() ? estilos.at(s) : 0);
         } else if (x.isStartElement() && (x.name() == u"v" || x.name() == u"t")) {

@@ -49,20 +49,22 @@ inline const QString Q_RelatorioSintetico =
 // product and quality group (as the lines of Q_Relatorio) with its weights in
 // weighing order, their count and sums. Product, species and order totals add
 // these rows up, so the report needs no statement per line or per group.
-inline const QString Q_Pesos = uR"(SELECT /*PRG# 5108*/ PESD.ID_ESPECIE_GADO, PESD.SEQUENCIAL_PRODUTO,
+inline const QString Q_Pesos =
+    uR"(SELECT /*PRG# 5108*/ PESD.ID_ESPECIE_GADO, PESD.SEQUENCIAL_PRODUTO,
        CASE WHEN :QUEBRA_QUALIDADE = 1 THEN PESD.ID_QUALIDADE_CARCACA ELSE 0 END ID_QUALIDADE_CARCACA,
        COUNT(PESD.PESO) QUANTIDADE, SUM(PESD.PESO) PESO,
        SUM(NVL(PESD.TARA_GANCHEIRA, 0) + NVL(PESD.TARA_CARRETILHA, 0) + NVL(PESD.TARA_BALANCIM, 0)) TARA,
        STRING_AGG(CAST(PESD.PESO AS varchar), ' ' ORDER BY PESD.ID_PESAGEM_DESOSSA) PESOS)"_s +
-                             Origem + u"\n GROUP BY 1, 2, 3"_s;
+    Origem + u"\n GROUP BY 1, 2, 3"_s;
 
 // The order's weighings, one row each, for the spreadsheet export.
-inline const QString Q_PesagensExportar = uR"(SELECT /*PRG# 5108*/ PESD.ID_ORDEM_PRODUCAO, PESD.NUMERO,
+inline const QString Q_PesagensExportar =
+    uR"(SELECT /*PRG# 5108*/ PESD.ID_ORDEM_PRODUCAO, PESD.NUMERO,
        EG.DESCRICAO DESCRICAO_ESPECIE, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
        QC.DESCRICAO DESCRICAO_QUALIDADE, PESD.PESO,
        NVL(PESD.TARA_GANCHEIRA, 0) + NVL(PESD.TARA_CARRETILHA, 0) + NVL(PESD.TARA_BALANCIM, 0) TARA,
        PESD.DATA_MOVIMENTO, PESD.NOME_TERMINAL, PESD.USUARIO)"_s +
-                                        Origem + uR"(
+    Origem + uR"(
  ORDER BY PESD.ID_ESPECIE_GADO, PR.CODIGO_PRODUTO, PESD.ID_QUALIDADE_CARCACA, PESD.ID_PESAGEM_DESOSSA)"_s;
 
 // The company's logo for the report title.

@@ -3,8 +3,8 @@
 #include "Consulta.h"
 #include "ConsultasRelatorioDesossa.h"
 
-#include <QHash>
 #include <cmath>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +66,7 @@ QHash<QString, PesosLinha> lerPesos(const ParametrosRelatorioDesossa& p)
         l.pecas = q.campo(u"QUANTIDADE"_s).toLongLong();
         l.gramas = gramasDoPeso(q.campo(u"PESO"_s));
         l.taraGramas = gramasDoPeso(q.campo(u"TARA"_s));
-        for (const QString& peso :
-             q.campo(u"PESOS"_s).toString().split(u' ', Qt::SkipEmptyParts))
+        for (const QString& peso : q.campo(u"PESOS"_s).toString().split(u' ', Qt::SkipEmptyParts))
             l.pesos << gramasDoPeso(peso);
         pesos.insert(chaveLinha(q.campo(u"ID_ESPECIE_GADO"_s), q.campo(u"SEQUENCIAL_PRODUTO"_s),
                                 q.campo(u"ID_QUALIDADE_CARCACA"_s)),

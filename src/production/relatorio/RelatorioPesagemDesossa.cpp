@@ -45,9 +45,8 @@ QFont fonte(double pontos, bool negrito = false)
 
 QString RelatorioPesagemDesossa::titulo() const
 {
-    return m_dados.parametros.analitico
-               ? tr("Resumo de Pesagem para Desossa - Analítico")
-               : tr("Resumo de Pesagem para Desossa - Sintético");
+    return m_dados.parametros.analitico ? tr("Resumo de Pesagem para Desossa - Analítico")
+                                        : tr("Resumo de Pesagem para Desossa - Sintético");
 }
 
 QString RelatorioPesagemDesossa::textoPesos(const QList<qint64>& gramas)
@@ -68,14 +67,15 @@ int RelatorioPesagemDesossa::imprimir(QPagedPaintDevice& dispositivo)
     const QFont fTexto = fonte(8.5);
     const QFont fGrupo = fonte(9, true);
     const QFont fRodape = fonte(7);
-    const QString impressoEm = localeModulo().toString(QDateTime::currentDateTime(),
-                                                       u"dd/MM/yyyy HH:mm"_s);
+    const QString impressoEm =
+        localeModulo().toString(QDateTime::currentDateTime(), u"dd/MM/yyyy HH:mm"_s);
 
     auto cabecalho = [&](PintorRelatorio& p) {
         double xTitulo = 0;
         if (!m_logotipo.isNull()) {
             const QRectF area(0, 0, p.mm(30), p.mm(14));
-            const QSizeF tamanho = QSizeF(m_logotipo.size()).scaled(area.size(), Qt::KeepAspectRatio);
+            const QSizeF tamanho =
+                QSizeF(m_logotipo.size()).scaled(area.size(), Qt::KeepAspectRatio);
             p.painter().drawImage(QRectF(QPointF(0, 0), tamanho), m_logotipo);
             xTitulo = 32;
         }
@@ -83,7 +83,8 @@ int RelatorioPesagemDesossa::imprimir(QPagedPaintDevice& dispositivo)
         p.textoEm(0, 0, 0, impressoEm, fRodape, Qt::AlignRight);
         p.espaco(std::max(8.0, m_logotipo.isNull() ? 8.0 : 15.0));
         // Two columns of label and value; a value too long is cut with "…".
-        const auto par = [&](double x, const QString& rotulo, const QString& valor, double largura) {
+        const auto par = [&](double x, const QString& rotulo, const QString& valor,
+                             double largura) {
             p.textoEm(x, p.y(), 36, rotulo, fRotulo);
             p.textoEm(x + 36, p.y(), largura - 36, valor, fTexto);
         };
@@ -129,7 +130,8 @@ int RelatorioPesagemDesossa::imprimir(QPagedPaintDevice& dispositivo)
         p.linha({{0, 20, tr("Espécie:")}, {20, 0, e.descricao}}, fGrupo);
         for (const ProdutoRelatorioDesossa& pr : e.produtos) {
             p.reservar(2 * p.alturaLinha(fGrupo));
-            p.linha({{4, 20, tr("Produto:")}, {24, 0, pr.codigo + u" - "_s + pr.descricao}}, fGrupo);
+            p.linha({{4, 20, tr("Produto:")}, {24, 0, pr.codigo + u" - "_s + pr.descricao}},
+                    fGrupo);
             for (const LinhaRelatorioDesossa& l : pr.linhas) {
                 if (!d.parametros.analitico) {
                     // Synthetic: the quality line only with the break.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DadosRelatorioDesossa.h"
-#include "RelatorioImpresso.h"
 #include "desossa_production_export.h"
+#include "RelatorioImpresso.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -50,9 +50,15 @@ TF_RelatorioPesagemDesossa::TF_RelatorioPesagemDesossa(double codigoEmpresa,
     areaTela()->addWidget(chkQuebraQualidade);
     areaTela()->addStretch(1);
 
-    EventoVisualizaFilho = [this] { visualizar(); };
-    EventoImprimeFilho = [this] { imprimirRelatorio(); };
-    impressao = [this](RelatorioPesagemDesossa& r) { imprimirComDialogo(r, this); };
+    EventoVisualizaFilho = [this] {
+        visualizar();
+    };
+    EventoImprimeFilho = [this] {
+        imprimirRelatorio();
+    };
+    impressao = [this](RelatorioPesagemDesossa& r) {
+        imprimirComDialogo(r, this);
+    };
     traduzirRelatorio();
 }
 
@@ -138,9 +144,10 @@ std::unique_ptr<Consulta> TF_RelatorioPesagemDesossa::consultaExportacao() const
 
 QStringList TF_RelatorioPesagemDesossa::titulosExportacao()
 {
-    return {tr("Ordem de Produção"), tr("Número"),    tr("Espécie"),   tr("Produto"),
-            tr("Descrição"),        tr("Qualidade"), tr("Peso (kg)"), tr("Tara (kg)"),
-            tr("Data"),             tr("Terminal"),  tr("Usuário")};
+    return {tr("Ordem de Produção"), tr("Número"),    tr("Espécie"),
+            tr("Produto"),           tr("Descrição"), tr("Qualidade"),
+            tr("Peso (kg)"),         tr("Tara (kg)"), tr("Data"),
+            tr("Terminal"),          tr("Usuário")};
 }
 
 void TF_RelatorioPesagemDesossa::B_ExportarClick()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "DadosRelatorioDesossa.h"
-#include "TF_Print_Form5.h"
 #include "desossa_production_export.h"
+#include "TF_Print_Form5.h"
 
-#include <QImage>
 #include <memory>
+#include <QImage>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,8 +28,8 @@ class DESOSSA_PRODUCTION_EXPORT TF_RelatorioPesagemDesossa : public TF_Print_For
 {
     Q_OBJECT
 public:
-    TF_RelatorioPesagemDesossa(double codigoEmpresa, const QDate& dataDesossa,
-                               double ordemProducao, QWidget* parent = nullptr);
+    TF_RelatorioPesagemDesossa(double codigoEmpresa, const QDate& dataDesossa, double ordemProducao,
+                               QWidget* parent = nullptr);
     ~TF_RelatorioPesagemDesossa() override;
 
     // Makes the panel's "&Imprime" open this screen.
