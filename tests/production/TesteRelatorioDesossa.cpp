@@ -71,7 +71,9 @@ public:
     {
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        // The report's numbers and dates are the module's ("1.904,030",
+        // "10/03/2026") whatever the workstation's locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         executar(u"INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_procedencia, "
                  u"codigo_empresa, sequencial_produto, codigo_unidade_medida, data, quantidade, "
                  u"situacao, placa, numero_certificado) VALUES "

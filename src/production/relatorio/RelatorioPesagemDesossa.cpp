@@ -68,7 +68,8 @@ int RelatorioPesagemDesossa::imprimir(QPagedPaintDevice& dispositivo)
     const QFont fGrupo = fonte(9, true);
     const QFont fRodape = fonte(7);
     const QString impressoEm =
-        localeModulo().toString(QDateTime::currentDateTime(), u"dd/MM/yyyy HH:mm"_s);
+        m_impressoEm.isNull() ? QString()
+                              : localeModulo().toString(m_impressoEm, u"dd/MM/yyyy HH:mm"_s);
 
     auto cabecalho = [&](PintorRelatorio& p) {
         double xTitulo = 0;

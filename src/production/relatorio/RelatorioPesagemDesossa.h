@@ -5,6 +5,7 @@
 #include "RelatorioImpresso.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 
 namespace desossa {
@@ -27,6 +28,8 @@ public:
     explicit RelatorioPesagemDesossa(DadosRelatorioDesossa dados) : m_dados(std::move(dados)) {}
 
     void setLogotipo(const QImage& logotipo) { m_logotipo = logotipo; }
+    // Date and time shown at the top right of each page (none when null).
+    void setImpressoEm(const QDateTime& quando) { m_impressoEm = quando; }
     const DadosRelatorioDesossa& dados() const { return m_dados; }
 
     QString titulo() const override;
@@ -38,6 +41,7 @@ public:
 private:
     DadosRelatorioDesossa m_dados;
     QImage m_logotipo;
+    QDateTime m_impressoEm;
 };
 
 } // namespace desossa

@@ -3,6 +3,7 @@
 #include "Consulta.h"
 #include "ConsultasRelatorioDesossa.h"
 #include "RelatorioPesagemDesossa.h"
+#include "RotinasSessao.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_Preview.h"
 
@@ -117,6 +118,7 @@ std::unique_ptr<RelatorioPesagemDesossa> TF_RelatorioPesagemDesossa::montarRelat
         return nullptr;
     }
     relatorio->setLogotipo(logotipo());
+    relatorio->setImpressoEm(DataHoraServidor());
     return relatorio;
 }
 
