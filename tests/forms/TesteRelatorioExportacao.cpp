@@ -22,9 +22,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -160,6 +162,31 @@ TEST(RelatorioSemBanco, PreviewMostraAsPaginasENavega)
     EXPECT_EQ(v->value(), v->minimum()) << "the next page starts at its top";
     QTest::keyClick(preview.edtPagina, Qt::Key_PageUp);
     EXPECT_EQ(preview.paginaAtual(), 1) << "at the top Page Up goes to the previous page";
+}
+
+TEST(RelatorioSemBanco, ImprimeDoPreviewAbreODialogoDeImpressao)
+{
+    RelatorioDePaginas relatorio(1);
+    TF_Preview preview;
+    preview.carregar(relatorio);
+    preview.show();
+    QString classe;
+    bool arquivoPermitido = false;
+    aoAbrirModal([&](QWidget* w) {
+        if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+            classe = u"QPrintDialog"_s;
+            arquivoPermitido = d->testOption(QAbstractPrintDialog::PrintToFile);
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    preview.B_Imprime->trigger(); // cancelled: nothing printed
+    EXPECT_EQ(classe, u"QPrintDialog"_s);
+    EXPECT_TRUE(arquivoPermitido) << "printing to a file stays allowed";
+    // The pop-up holds "Imprime", "Ir para página ...", "Zoom", "Sair".
+    QStringList itens;
+    for (QAction* a : preview.PopupMenu1()->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{u"Imprime"_s, u"Ir para página ..."_s, u"Zoom"_s, u"Sair"_s}));
 }
 
 TEST(RelatorioSemBanco, ImpressoraEPdfSaoOMesmoLayout)

@@ -67,9 +67,9 @@ int RelatorioPesagemDesossa::imprimir(QPagedPaintDevice& dispositivo)
     const QFont fTexto = fonte(8.5);
     const QFont fGrupo = fonte(9, true);
     const QFont fRodape = fonte(7);
-    const QString impressoEm =
-        m_impressoEm.isNull() ? QString()
-                              : localeModulo().toString(m_impressoEm, u"dd/MM/yyyy HH:mm"_s);
+    const QString impressoEm = m_impressoEm.isNull()
+                                   ? QString()
+                                   : localeModulo().toString(m_impressoEm, u"dd/MM/yyyy HH:mm"_s);
 
     auto cabecalho = [&](PintorRelatorio& p) {
         double xTitulo = 0;
