@@ -1,5 +1,8 @@
 #include "TF_Print_Form5.h"
 
+#include "TF_Preview.h"
+#include "TF_RelatorioExportar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -49,6 +52,23 @@ void TF_Print_Form5::B_VisualizaClick()
 void TF_Print_Form5::B_ImprimeClick()
 {
     executarGuardado(EventoImprimeFilho);
+}
+
+void TF_Print_Form5::Preview(RelatorioImpresso& relatorio)
+{
+    TF_Preview preview(this);
+    preview.Execute(relatorio);
+}
+
+void TF_Print_Form5::exportar_relatorio(Consulta* consulta, RelatorioImpresso* relatorio,
+                                        int colunas, const QStringList& titulos)
+{
+    TF_RelatorioExportar exportar(this);
+    exportar.Q_Registro = consulta;
+    exportar.ppRelatorio = relatorio;
+    exportar.NumeroTotalColunas = colunas;
+    exportar.titulosColunas = titulos;
+    exportar.exec();
 }
 
 void TF_Print_Form5::traduzirTela()

@@ -3,8 +3,12 @@
 #include "TF_Single_Form5.h"
 
 #include <functional>
+#include <QStringList>
 
 namespace desossa {
+
+class Consulta;
+class RelatorioImpresso;
 
 // Report screen: toolbar "&Visualiza" (B_Visualiza) and "&Imprime"
 // (B_Imprime) before "&Sair". The screen sets EventoVisualizaFilho and
@@ -22,6 +26,15 @@ public:
     std::function<void()> EventoVisualizaFilho;
     std::function<void()> EventoImprimeFilho;
     bool BotaoClicado = false;
+
+    // The preview window "Visualização" with `relatorio`, modal; released
+    // afterwards, also after an error.
+    void Preview(RelatorioImpresso& relatorio);
+    // The export dialog "Exportar" for the query and the report, modal;
+    // released afterwards. `titulos`: the sheet's header row (field names
+    // when empty).
+    void exportar_relatorio(Consulta* consulta, RelatorioImpresso* relatorio, int colunas,
+                            const QStringList& titulos = {});
 
 public slots:
     void B_VisualizaClick();

@@ -8,6 +8,7 @@
 #include "TF_Erro.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_RelatorioPesagemDesossa.h"
 #include "TF_PesquisaGlobal.h"
 #include "TFixCriticalSection.h"
 
@@ -75,6 +76,8 @@ void ModuloDesossa::iniciar()
     aplicarFormatosProcesso();
     // "I&niciar" of the panel opens the weighing station.
     TF_PesagemDesossaDetalhe::instalarNoPainel();
+    // "&Imprime" of the panel opens the deboning weighing report.
+    TF_RelatorioPesagemDesossa::instalarNoPainel();
 }
 
 void ModuloDesossa::tratarExcecao(void* contexto, const char* mensagem)
