@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     if (cmd.isSet(graficos)) {
         QFile f(cmd.value(graficos));
         if (!f.open(QIODevice::ReadOnly)) {
-            dizer(stderr, u"desossa-etiquetas: cannot read %1: %2"_s.arg(f.fileName(), f.errorString()));
+            dizer(stderr,
+                  u"desossa-etiquetas: cannot read %1: %2"_s.arg(f.fileName(), f.errorString()));
             return 1;
         }
         renderizador.carregarGraficos(f.readAll());
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
     }
 
     QSplitter janela;
-    janela.setWindowTitle(QCoreApplication::translate("desossa::VisorEtiqueta", "Etiquetas impressas"));
+    janela.setWindowTitle(
+        QCoreApplication::translate("desossa::VisorEtiqueta", "Etiquetas impressas"));
     auto* lista = new QListWidget(&janela);
     auto* visor = new VisorEtiqueta(&janela);
     for (const Lida& l : std::as_const(lidas))

@@ -134,8 +134,8 @@ CodigoBarrasZpl::Simbolo CodigoBarrasZpl::codificar(const Pedido& pedido)
         return s;
     }
 
-    const int r = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(dados.constData()),
-                                  int(dados.size()));
+    const int r = ZBarcode_Encode(
+        z.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size()));
     if (r >= ZINT_ERROR || z->rows <= 0 || z->width <= 0) {
         s.erro = QString::fromLatin1(z->errtxt).trimmed();
         if (s.erro.isEmpty())

@@ -34,7 +34,10 @@ public:
         QString legenda; // interpretation line
         QString erro;    // the encoder's reason when nothing could be drawn
 
-        bool modulo(int linha, int coluna) const { return modulos[size_t(linha) * largura + coluna]; }
+        bool modulo(int linha, int coluna) const
+        {
+            return modulos[size_t(linha) * largura + coluna];
+        }
     };
 
     static Simbolo codificar(const Pedido& pedido);

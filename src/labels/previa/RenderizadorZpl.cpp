@@ -23,10 +23,10 @@ namespace desossa {
 
 namespace {
 
-constexpr int LadoMaximo = 4800;  // dots, whatever the resolution
+constexpr int LadoMaximo = 4800;        // dots, whatever the resolution
 constexpr int CoordenadaMaxima = 32000; // the printer's own limit
 
-QString tr(const char* texto)
+QString traduzir(const char* texto)
 {
     return QCoreApplication::translate("desossa::RenderizadorZpl", texto);
 }
@@ -220,10 +220,10 @@ QString familia(bool fixa)
             }
             return reserva;
         };
-        proporcional = carregar(u"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"_s,
-                                u"Sans Serif"_s);
-        monoespacada = carregar(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"_s,
-                                u"Monospace"_s);
+        proporcional =
+            carregar(u"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"_s, u"Sans Serif"_s);
+        monoespacada =
+            carregar(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"_s, u"Monospace"_s);
     });
     return fixa ? monoespacada : proporcional;
 }
@@ -240,15 +240,23 @@ struct Fonte
 std::pair<int, int> tamanhoBitmap(char nome)
 {
     switch (nome) {
-    case 'A': return {9, 5};
-    case 'B': return {11, 7};
+    case 'A':
+        return {9, 5};
+    case 'B':
+        return {11, 7};
     case 'C':
-    case 'D': return {18, 10};
-    case 'E': return {28, 15};
-    case 'F': return {26, 13};
-    case 'G': return {60, 40};
-    case 'H': return {21, 13};
-    default: return {15, 12};
+    case 'D':
+        return {18, 10};
+    case 'E':
+        return {28, 15};
+    case 'F':
+        return {26, 13};
+    case 'G':
+        return {60, 40};
+    case 'H':
+        return {21, 13};
+    default:
+        return {15, 12};
     }
 }
 
@@ -373,11 +381,11 @@ private:
     int m_pw = 0, m_ll = 0;
     int m_lhx = 0, m_lhy = 0;
     bool m_utf8 = false;
-    bool m_invertida = false;   // ^PO I
-    bool m_reversa = false;     // ^LR Y
-    Fonte m_cf;                 // ^CF
-    char m_fw = 'N';            // ^FW
-    int m_byLargura = 2;        // ^BY
+    bool m_invertida = false; // ^PO I
+    bool m_reversa = false;   // ^LR Y
+    Fonte m_cf;               // ^CF
+    char m_fw = 'N';          // ^FW
+    int m_byLargura = 2;      // ^BY
     double m_byRazao = 3.0;
     int m_byAltura = 10;
 
@@ -462,15 +470,18 @@ void Desenho::comando(const Comando& k)
         const QList<QByteArray> g = partes(k.parametros, 5);
         const QByteArray dados = g.value(4);
         if (letra(g, 0, 'A') != 'A' || dados.startsWith(":Z64:") || dados.startsWith(":B64:"))
-            ignorar(u"^GF: "_s + tr("formato do gráfico não suportado"));
+            ignorar(u"^GF: "_s + traduzir(QT_TRANSLATE_NOOP("desossa::RenderizadorZpl",
+                                                            "formato do gráfico não suportado")));
         else
-            grafico(graficoHex(dados, numero(g, 2, 0, 0, 1 << 24), numero(g, 3, 1, 1, 1 << 16)),
-                    1, 1);
+            grafico(graficoHex(dados, numero(g, 2, 0, 0, 1 << 24), numero(g, 3, 1, 1, 1 << 16)), 1,
+                    1);
     } else if (n == "XG") {
         const QString nome = RenderizadorZpl::nomeGrafico(QString::fromLatin1(p.value(0)));
         const auto it = m_graficos.constFind(nome);
         if (it == m_graficos.constEnd())
-            ignorar(u"^XG "_s + nome + u": "_s + tr("gráfico não carregado"));
+            ignorar(
+                u"^XG "_s + nome + u": "_s +
+                traduzir(QT_TRANSLATE_NOOP("desossa::RenderizadorZpl", "gráfico não carregado")));
         else
             grafico(*it, numero(p, 1, 1, 1, 10), numero(p, 2, 1, 1, 10));
     } else if (n == "BC" || n == "BE" || n == "B8" || n == "BU" || n == "B2" || n == "B3" ||
@@ -478,11 +489,12 @@ void Desenho::comando(const Comando& k)
         m_codigo = k;
     } else {
         // Settings with nothing to draw, and comments.
-        static const QList<QByteArray> semDesenho = {
-            "XA", "PQ", "PR", "MD", "MN", "MM", "MT", "JM", "JU", "JZ", "SZ",
-            "XB", "FX", "LT", "MF", "ML", "PF", "PP", "PH", "PM", "PN", "LS", "MU"};
+        static const QList<QByteArray> semDesenho = {"XA", "PQ", "PR", "MD", "MN", "MM", "MT", "JM",
+                                                     "JU", "JZ", "SZ", "XB", "FX", "LT", "MF", "ML",
+                                                     "PF", "PP", "PH", "PM", "PN", "LS", "MU"};
         if (!semDesenho.contains(n) || (n == "MU" && letra(p, 0, 'D') != 'D') ||
-            (n == "LS" && numero(p, 0, 0, -9999, 9999) != 0) || (n == "PM" && letra(p, 0, 'N') == 'Y'))
+            (n == "LS" && numero(p, 0, 0, -9999, 9999) != 0) ||
+            (n == "PM" && letra(p, 0, 'N') == 'Y'))
             ignorar(u'^' + QString::fromLatin1(n));
     }
 }
@@ -512,7 +524,9 @@ void Desenho::texto(const QString& t)
     const char o = orientacao(f.orientacao);
     const Metrica m = metrica(f, 4 * LadoMaximo);
     const QFontMetricsF fm(m.fonte);
-    auto largura = [&](const QString& s) { return fm.horizontalAdvance(s) * m.escalaX; };
+    auto largura = [&](const QString& s) {
+        return fm.horizontalAdvance(s) * m.escalaX;
+    };
 
     QStringList linhas;
     double larguraCaixa = 0, alturaLinha = m.altura;

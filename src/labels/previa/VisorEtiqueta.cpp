@@ -68,8 +68,8 @@ void VisorEtiqueta::ajustar()
         return;
     }
     const QSize espaco = m_figura->size().boundedTo(m_imagem.size());
-    m_figura->setPixmap(QPixmap::fromImage(
-        m_imagem.scaled(espaco, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_figura->setPixmap(
+        QPixmap::fromImage(m_imagem.scaled(espaco, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 } // namespace desossa

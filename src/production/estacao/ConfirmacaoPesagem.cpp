@@ -1,5 +1,6 @@
 #include "ConfirmacaoPesagem.h"
 
+#include "ArquivoEtiquetas.h"
 #include "ArquivoIniEstacao.h"
 #include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
@@ -934,6 +935,12 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
 void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
 {
     EstadoEstacao& e = m_e;
+    // Every label sent is kept with its weighing and box (ArquivoEtiquetas).
+    const ArquivoEtiquetas::Gancho arquivo(
+        *m_etiquetas, m_base,
+        {e.idOrdemEstacao(), c.idPesagem, m_mp.id_lote_entrada,
+         m_mp.Q_LoteEntrada.numeroCaixa.isEmpty() ? m_mp.CodBarra : m_mp.Q_LoteEntrada.numeroCaixa,
+         e.nomeTerminal});
     // The station's printer dialog keeps its port in PORT.INI.
     const QString porta =
         portaImpressora

@@ -72,8 +72,7 @@ TEST(PreviaZpl, CadaCodigoDeBarrasLidoDeVoltaComOValorImpresso)
          u"https://planta.local/caixa/00012345"_s},
         {"^XA^FO20,20^BQN,2,5^FDHM,N0123456789^FS^XZ", u"^BQ"_s, u"0123456789"_s},
         // The whole label printed upside down.
-        {"^XA^POI^PW600^LL400^FO20,20^BY2^BCN,80,Y,N,N^FD>;998877^FS^XZ", u"^BC"_s,
-         u"998877"_s},
+        {"^XA^POI^PW600^LL400^FO20,20^BY2^BCN,80,Y,N,N^FD>;998877^FS^XZ", u"^BC"_s, u"998877"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.zpl.constData());
@@ -90,8 +89,7 @@ TEST(PreviaZpl, CadaCodigoDeBarrasLidoDeVoltaComOValorImpresso)
 TEST(PreviaZpl, DataMatrixDesenhadoNoTamanhoDoModulo)
 {
     // zbar does not read Data Matrix: its size and place are checked.
-    const EtiquetaDesenhada e =
-        umaEtiqueta("^XA^FO30,40^BXN,6,200^FDCAIXA 00012345^FS^XZ");
+    const EtiquetaDesenhada e = umaEtiqueta("^XA^FO30,40^BXN,6,200^FDCAIXA 00012345^FS^XZ");
     ASSERT_EQ(e.codigos.size(), 1);
     EXPECT_EQ(e.codigos[0].valor, u"CAIXA 00012345"_s);
     const QRect a = e.codigos[0].area;
@@ -112,8 +110,8 @@ TEST(PreviaZpl, AcentosPorCadaCaminhoDaMesmaForma)
     const QImage latin1 =
         umaEtiqueta(modelo.arg(27).arg(QString(), u"Produção ÁÉÇ"_s).toLatin1()).imagem;
     const QImage hex =
-        umaEtiqueta(modelo.arg(28).arg(u"^FH"_s, u"Produ_C3_A7_C3_A3o _C3_81_C3_89_C3_87"_s)
-                        .toLatin1())
+        umaEtiqueta(
+            modelo.arg(28).arg(u"^FH"_s, u"Produ_C3_A7_C3_A3o _C3_81_C3_89_C3_87"_s).toLatin1())
             .imagem;
     const QImage sem =
         umaEtiqueta(modelo.arg(28).arg(QString(), u"Producao AEC"_s).toUtf8()).imagem;
@@ -132,8 +130,8 @@ TEST(PreviaZpl, TamanhoDaFonteEOrientacao)
 {
     const QByteArray base = "^XA^PW600^LL600^FO100,100^A0%1,60,40^FDLOTE 12^FS^XZ";
     auto area = [&](char o) {
-        return areaImpressa(umaEtiqueta(QString::fromLatin1(base).arg(QChar::fromLatin1(o)).toLatin1())
-                                .imagem);
+        return areaImpressa(
+            umaEtiqueta(QString::fromLatin1(base).arg(QChar::fromLatin1(o)).toLatin1()).imagem);
     };
     const QRect n = area('N'), r = area('R'), i = area('I'), b = area('B');
     // Height of the capitals about the font height, starting near the origin.
@@ -150,8 +148,8 @@ TEST(PreviaZpl, TamanhoDaFonteEOrientacao)
     EXPECT_GE(r.left(), 100);
     EXPECT_GE(b.top(), 100);
     // Width: twice the width, about twice as wide.
-    const QRect larga = areaImpressa(
-        umaEtiqueta("^XA^PW900^LL300^FO100,100^A0N,60,80^FDLOTE 12^FS^XZ").imagem);
+    const QRect larga =
+        areaImpressa(umaEtiqueta("^XA^PW900^LL300^FO100,100^A0N,60,80^FDLOTE 12^FS^XZ").imagem);
     EXPECT_NEAR(double(larga.width()) / n.width(), 2.0, 0.15);
     // The default font (^CF) applies to fields without ^A.
     EXPECT_EQ(umaEtiqueta("^XA^PW600^LL600^CF0,60,40^FO100,100^FDLOTE 12^FS^XZ").imagem,
@@ -162,12 +160,12 @@ TEST(PreviaZpl, BlocoDeCampoQuebraEJustifica)
 {
     const QByteArray texto = "ACEM SEM OSSO RESFRIADO EMBALADO A VACUO";
     auto bloco = [&](const QByteArray& fb) {
-        return areaImpressa(umaEtiqueta("^XA^PW800^LL400^FO50,50^A0N,30,30^FB" + fb + "^FD" +
-                                        texto + "^FS^XZ")
-                                .imagem);
+        return areaImpressa(
+            umaEtiqueta("^XA^PW800^LL400^FO50,50^A0N,30,30^FB" + fb + "^FD" + texto + "^FS^XZ")
+                .imagem);
     };
-    const QRect linha = areaImpressa(
-        umaEtiqueta("^XA^PW800^LL400^FO50,50^A0N,30,30^FD" + texto + "^FS^XZ").imagem);
+    const QRect linha =
+        areaImpressa(umaEtiqueta("^XA^PW800^LL400^FO50,50^A0N,30,30^FD" + texto + "^FS^XZ").imagem);
     const QRect esquerda = bloco("250,4,5,L");
     const QRect direita = bloco("250,4,5,R");
     const QRect centro = bloco("250,4,5,C");
@@ -198,7 +196,7 @@ TEST(PreviaZpl, CaixasLinhasECampoReverso)
     EXPECT_FALSE(preto(img, 14, 14)); // inside the outline
     EXPECT_TRUE(preto(img, 109, 59));
     EXPECT_FALSE(preto(img, 110, 60));
-    EXPECT_TRUE(preto(img, 220, 35)); // filled box
+    EXPECT_TRUE(preto(img, 220, 35));  // filled box
     EXPECT_FALSE(preto(img, 170, 35)); // reversed over it: white
     EXPECT_TRUE(preto(img, 100, 102)); // horizontal line, 4 dots
     EXPECT_FALSE(preto(img, 100, 105));
@@ -249,12 +247,13 @@ TEST(PreviaZpl, ResolucaoDaImpressora)
 
 TEST(PreviaZpl, ComandosDesconhecidosPuladosEListados)
 {
-    const EtiquetaDesenhada e = umaEtiqueta(
-        "^XA^PW400^LL100^ZZ1,2^FO10,10^A0N,30,30^FDok^FS^QQ~XX^ZZ^PQ2,0,1,Y^MMT^XZ");
+    const EtiquetaDesenhada e =
+        umaEtiqueta("^XA^PW400^LL100^ZZ1,2^FO10,10^A0N,30,30^FDok^FS^QQ~XX^ZZ^PQ2,0,1,Y^MMT^XZ");
     EXPECT_EQ(e.ignorados, (QStringList{u"^ZZ"_s, u"^QQ"_s, u"~XX"_s}));
     EXPECT_FALSE(areaImpressa(e.imagem).isNull());
     // A barcode the encoder refuses is listed with its reason and skipped.
-    const EtiquetaDesenhada ean = umaEtiqueta("^XA^FO10,10^BQN,2,4^FD^FS^FO10,10^A0N,30,30^FDok^FS^XZ");
+    const EtiquetaDesenhada ean =
+        umaEtiqueta("^XA^FO10,10^BQN,2,4^FD^FS^FO10,10^A0N,30,30^FDok^FS^XZ");
     ASSERT_EQ(ean.ignorados.size(), 1);
     EXPECT_TRUE(ean.ignorados[0].startsWith(u"^BQ: "_s));
     EXPECT_TRUE(ean.codigos.isEmpty());
@@ -318,11 +317,11 @@ TEST(PreviaZpl, EntradasMalFormadasNuncaDerrubam)
         }
     }
     // Random pieces of the language, glued together.
-    const QByteArray pecas[] = {"^XA", "^XZ", "^FO", "^FT", "^A0", "N,", "R,", "30,", "-7,",
-                                "99999,", "^FD", "abc", "\xc3\xa7", "^FS", "^FB", "^FH", "_4",
-                                "^GB", "^BC", "^BE", "^B2", "^BQ", "^BX", "^BY", "^CI28",
-                                "^CI", "~DG", "^XG", "^GF", "A,", ",", ":", "!", "zz", ">;",
-                                "\\&", "^FR", "^PO", "I", "^LL", "^PW", "~", "^", "\r\n"};
+    const QByteArray pecas[] = {
+        "^XA", "^XZ",      "^FO",   "^FT", "^A0", "N,",  "R,",  "30,", "-7,", "99999,", "^FD",
+        "abc", "\xc3\xa7", "^FS",   "^FB", "^FH", "_4",  "^GB", "^BC", "^BE", "^B2",    "^BQ",
+        "^BX", "^BY",      "^CI28", "^CI", "~DG", "^XG", "^GF", "A,",  ",",   ":",      "!",
+        "zz",  ">;",       "\\&",   "^FR", "^PO", "I",   "^LL", "^PW", "~",   "^",      "\r\n"};
     QRandomGenerator aleatorio(20260315);
     for (int i = 0; i < 300; ++i) {
         QByteArray zpl;

@@ -114,14 +114,16 @@ protected:
         const int dpis[] = {203, 300, 600};
         for (int i = 0; i < 3; ++i) {
             const QString res = QString::number(i + 1);
-            r << Referencia{u"layout3-%1dpi"_s.arg(dpis[i]), dpis[i],
-                            EtiquetaZpl::preparar(ModeloZpl::preencher(
-                                                      ModeloZpl::carregar(3, res).modelo(), caixa))
+            r << Referencia{u"layout3-%1dpi"_s.arg(dpis[i]),
+                            dpis[i],
+                            EtiquetaZpl::preparar(
+                                ModeloZpl::preencher(ModeloZpl::carregar(3, res).modelo(), caixa))
                                 .bytes(),
                             {u"010010010253401234000123450015"_s}};
-            r << Referencia{u"layout5-%1dpi"_s.arg(dpis[i]), dpis[i],
-                            EtiquetaZpl::preparar(ModeloZpl::preencher(
-                                                      ModeloZpl::carregar(5, res).modelo(), entrada))
+            r << Referencia{u"layout5-%1dpi"_s.arg(dpis[i]),
+                            dpis[i],
+                            EtiquetaZpl::preparar(
+                                ModeloZpl::preencher(ModeloZpl::carregar(5, res).modelo(), entrada))
                                 .bytes(),
                             {u"002002"_s}};
         }
@@ -131,38 +133,44 @@ protected:
                 .bytes();
         };
         r << Referencia{
-            u"layout1-203dpi"_s, 203,
+            u"layout1-203dpi"_s,
+            203,
             lista(1, u"SELECT CAST('FRIGORÍFICO SANTA LUZIA LTDA' AS varchar(60)) AS \"EMPRESA\", "
-                     "CAST('1234' AS varchar(10)) AS \"SIF\", CAST('LINHA 1' AS varchar(40)) AS \"LINHA\", "
-                     "CAST(1001 AS numeric) AS \"OP\", CAST('DESOSSA TRASEIRO' AS varchar(40)) AS \"DESCRICAO_OP\", "
+                     "CAST('1234' AS varchar(10)) AS \"SIF\", CAST('LINHA 1' AS varchar(40)) AS "
+                     "\"LINHA\", "
+                     "CAST(1001 AS numeric) AS \"OP\", CAST('DESOSSA TRASEIRO' AS varchar(40)) AS "
+                     "\"DESCRICAO_OP\", "
                      "CAST('1001' AS varchar(10)) AS \"CODIGO_PRODUTO\", "
                      "CAST('TRASEIRO BOVINO' AS varchar(40)) AS \"DESCRICAO_PRODUTO\", "
                      "CAST(3 AS numeric) AS \"NUMERO\", CAST(25.34 AS numeric) AS \"PESO\", "
                      "CAST('2026-03-10 06:15' AS timestamp(0)) AS \"DATA_MOVIMENTO\", "
                      "CAST('R000000000100211' AS varchar(30)) AS \"ETIQUETA\""_s),
             {u"R000000000100211"_s}};
-        r << Referencia{
-            u"layout2-203dpi"_s, 203,
-            lista(2, u"SELECT CAST('LT42' AS varchar(20)) AS \"LOTE\", CAST('10' AS varchar(20)) AS \"DIA\", "
-                     "CAST('2026-03-10' AS timestamp(0)) AS \"DATA_PRODUCAO\", "
-                     "CAST('2026-03-09' AS timestamp(0)) AS \"DATA_ABATE\", "
-                     "CAST('FRIGORÍFICO SANTA LUZIA LTDA' AS varchar(60)) AS \"EMPRESA\", "
-                     "CAST('1234' AS varchar(10)) AS \"SIF\""_s),
-            {}};
-        r << Referencia{
-            u"layout6-203dpi"_s, 203,
-            lista(6, u"SELECT CAST(2002 AS numeric) AS \"OP\", "
-                     "CAST('DIANTEIRO ESPECIAL' AS varchar(40)) AS \"DESCRICAO_OP\", "
-                     "CAST('LINHA 2' AS varchar(40)) AS \"LINHA\", "
-                     "CAST('2026-03-10' AS timestamp(0)) AS \"DATA_PRODUCAO\""_s),
-            {}};
+        r << Referencia{u"layout2-203dpi"_s,
+                        203,
+                        lista(2,
+                              u"SELECT CAST('LT42' AS varchar(20)) AS \"LOTE\", CAST('10' AS "
+                              u"varchar(20)) AS \"DIA\", "
+                              "CAST('2026-03-10' AS timestamp(0)) AS \"DATA_PRODUCAO\", "
+                              "CAST('2026-03-09' AS timestamp(0)) AS \"DATA_ABATE\", "
+                              "CAST('FRIGORÍFICO SANTA LUZIA LTDA' AS varchar(60)) AS \"EMPRESA\", "
+                              "CAST('1234' AS varchar(10)) AS \"SIF\""_s),
+                        {}};
+        r << Referencia{u"layout6-203dpi"_s,
+                        203,
+                        lista(6, u"SELECT CAST(2002 AS numeric) AS \"OP\", "
+                                 "CAST('DIANTEIRO ESPECIAL' AS varchar(40)) AS \"DESCRICAO_OP\", "
+                                 "CAST('LINHA 2' AS varchar(40)) AS \"LINHA\", "
+                                 "CAST('2026-03-10' AS timestamp(0)) AS \"DATA_PRODUCAO\""_s),
+                        {}};
         return r;
     }
 
     // The graphics the demo terminal sent to its printer (LOGO.GRF, SIF.GRF).
     QByteArray graficos()
     {
-        return valor(u"SELECT string_agg(arquivo, '' ORDER BY id_arquivos_grf) FROM korva_pcp.arquivos_grf"_s)
+        return valor(
+                   u"SELECT string_agg(arquivo, '' ORDER BY id_arquivos_grf) FROM korva_pcp.arquivos_grf"_s)
             .toString()
             .toLatin1();
     }
@@ -198,9 +206,8 @@ TEST_F(ReferenciasEtiqueta, LayoutsDaDemonstracaoComoAsImagensDeReferencia)
             continue;
         }
         QImage referencia(arquivo);
-        ASSERT_FALSE(referencia.isNull())
-            << "no reference " << arquivo.toStdString()
-            << " (DESOSSA_REGRAVAR_REFERENCIAS=1 writes it)";
+        ASSERT_FALSE(referencia.isNull()) << "no reference " << arquivo.toStdString()
+                                          << " (DESOSSA_REGRAVAR_REFERENCIAS=1 writes it)";
         referencia = referencia.convertToFormat(QImage::Format_Grayscale8);
         ASSERT_EQ(e.imagem.size(), referencia.size());
         const int limite = tolerancia(referencia);
@@ -208,8 +215,8 @@ TEST_F(ReferenciasEtiqueta, LayoutsDaDemonstracaoComoAsImagensDeReferencia)
         if (n > limite) {
             const QString atual = QDir::temp().filePath(ref.nome + u"-atual.png"_s);
             e.imagem.save(atual, "PNG");
-            ADD_FAILURE() << n << " dots differ (limit " << limite << "); drawn now: "
-                          << atual.toStdString();
+            ADD_FAILURE() << n << " dots differ (limit " << limite
+                          << "); drawn now: " << atual.toStdString();
         }
     }
 }
