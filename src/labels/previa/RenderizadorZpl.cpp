@@ -441,7 +441,7 @@ void Desenho::comando(const Comando& k)
         b.recuo = numero(p, 4, 0, 0, 9999);
         m_bloco = b;
     } else if (n == "CF") {
-        m_cf.nome = p.value(0).isEmpty() ? m_cf.nome : char(std::toupper(p[0][0]));
+        m_cf.nome = p.value(0).isEmpty() ? m_cf.nome : char(std::toupper(static_cast<unsigned char>(p[0][0])));
         m_cf.altura = numero(p, 1, m_cf.altura, 0, lim);
         m_cf.largura = numero(p, 2, m_cf.altura ? 0 : m_cf.largura, 0, lim);
     } else if (n == "FW") {
@@ -605,8 +605,8 @@ void Desenho::codigoBarras(const QByteArray& dadosBrutos)
         ignorar(comando + u": "_s + s.erro);
         return;
     }
-    // Orientation is the first parameter of every barcode command but ^B3's
-    // is first too; QR codes are always upright.
+    // The orientation is every barcode command's first parameter; QR codes
+    // are always upright.
     const char o = k.nome == "BQ" ? 'N' : orientacao(letra(p, 0, 0));
     const bool bidimensional = s.linhas > 1;
     int modulo = m_byLargura;

@@ -39,7 +39,7 @@ struct DESOSSA_PREVIA_EXPORT EtiquetaDesenhada
 // the bitmap fonts, size and width, ^FB field blocks, ^FH hexadecimal
 // escapes, ^FR reversed fields), ^GB boxes and lines, ^GC/^GE/^GD, graphics
 // (^GF, and ^XG of graphics downloaded with ~DG), the barcodes Code 128,
-// EAN-13, EAN-8, UPC-A, UPC-E, interleaved 2 of 5, Code 39, QR Code and Data
+// EAN-13, EAN-8, UPC-A, interleaved 2 of 5, Code 39, QR Code and Data
 // Matrix (libzint), the four orientations, ^LH/^PW/^LL, ^PO and ^LR, and the
 // character sets ^CI28 (UTF-8) and the 8-bit code pages (^CI27 and the
 // others read as Latin-1).
