@@ -25,6 +25,9 @@ const QString SqlColunas =
 const QString SqlApagar =
     uR"(SELECT /*PRG #5107*/ pkg_etiqueta_impressa.apagar_antigas(CAST(:dias AS integer)))"_s;
 
+const QString SqlGraficos =
+    uR"(SELECT /*PRG #5107*/ g.arquivo FROM korva_pcp.arquivos_grf g ORDER BY g.id_arquivos_grf)"_s;
+
 QVariant ouNulo(double v)
 {
     return v == 0 ? QVariant() : QVariant(v);
@@ -112,6 +115,16 @@ QList<ArquivoEtiquetas::Guardada> ArquivoEtiquetas::daCaixa(const QString& numer
     QList<Guardada> r;
     for (; !q.eof(); q.proximo())
         r << lida(q);
+    return r;
+}
+
+QByteArray ArquivoEtiquetas::graficos() const
+{
+    Consulta q(m_nomeBase);
+    q.setSql(SqlGraficos);
+    QByteArray r;
+    for (q.abrir(); !q.eof(); q.proximo())
+        r += q.campo(0).toString().toLatin1();
     return r;
 }
 

@@ -59,6 +59,9 @@ public:
     std::optional<Guardada> ultima(const QString& nomeTerminal) const;
     // The labels printed for a box, newest first.
     QList<Guardada> daCaixa(const QString& numeroCaixa) const;
+    // The ~DG graphics the printers were sent (korva_pcp.arquivos_grf), for
+    // the preview to draw where a label recalls them.
+    QByteArray graficos() const;
     // Removes labels older than `dias` (30 at least); returns how many.
     int apagarAntigas(int dias = DiasRetencao) const;
 

@@ -174,6 +174,10 @@ TEST_F(ArquivoEtiquetasTeste, PesagemConfirmadaGuardaOsBytesImpressosComACaixa)
     ASSERT_TRUE(ultima.has_value());
     EXPECT_EQ(ultima->id, daCaixa[0].id);
     EXPECT_FALSE(arquivo.ultima(u"OUTRO"_s).has_value());
+    // The graphics the printers hold come with it.
+    const QByteArray graficos = arquivo.graficos();
+    EXPECT_TRUE(graficos.startsWith("~DGLOGO.GRF,"));
+    EXPECT_TRUE(graficos.contains("~DGSIF.GRF,"));
     const QList<EtiquetaDesenhada> d = RenderizadorZpl().renderizar(ultima->bytes);
     ASSERT_EQ(d.size(), 1);
     EXPECT_TRUE(d[0].ignorados.isEmpty());

@@ -1,10 +1,18 @@
 // desossa-etiquetas [--dpi 203|300|600] [--graficos arquivo] [--png pasta] arquivo.zpl...
+// desossa-etiquetas --config desossa.ini --caixa NUMERO | --terminal NOME [--dpi] [--png]
 //
 // Draws the labels of each file (ZPL as the printer received it: a printer
 // port file, a captured job) and shows them in a window, or with --png
 // writes one image per label, "<file>-<n>.png", and prints one line per
 // label: its size, the barcodes drawn with their values, what was not drawn.
 // --graficos names a file of ~DG graphics the printer already holds.
+// --caixa and --terminal read the archive of printed labels instead
+// (korva_pec.etiqueta_impressa) on the database of --config: every label
+// printed for the box, or the terminal's last one; the graphics the printers
+// were sent come from the database.
+#include "ArquivoEtiquetas.h"
+#include "ConfiguracaoConexao.h"
+#include "Erro.h"
 #include "RenderizadorZpl.h"
 #include "VisorEtiqueta.h"
 
@@ -59,7 +67,13 @@ int main(int argc, char** argv)
     const QCommandLineOption png(u"png"_s, u"Write PNG images into this folder."_s, u"pasta"_s);
     const QCommandLineOption graficos(u"graficos"_s, u"File of ~DG graphics the printer holds."_s,
                                       u"arquivo"_s);
-    cmd.addOptions({dpi, png, graficos});
+    const QCommandLineOption config(
+        u"config"_s, u"Database settings file (for --caixa, --terminal)."_s, u"arquivo"_s);
+    const QCommandLineOption caixa(u"caixa"_s, u"Labels printed for this box (archive)."_s,
+                                   u"numero"_s);
+    const QCommandLineOption terminal(u"terminal"_s, u"Last label of this terminal (archive)."_s,
+                                      u"nome"_s);
+    cmd.addOptions({dpi, png, graficos, config, caixa, terminal});
     cmd.addPositionalArgument(u"arquivo.zpl"_s, u"Label files."_s, u"arquivo.zpl..."_s);
     cmd.process(app);
 
@@ -68,8 +82,13 @@ int main(int argc, char** argv)
         dizer(stderr, u"desossa-etiquetas: --dpi must be 203, 300 or 600"_s);
         return 2;
     }
-    if (cmd.positionalArguments().isEmpty()) {
+    const bool doArquivo = cmd.isSet(caixa) || cmd.isSet(terminal);
+    if (cmd.positionalArguments().isEmpty() && !doArquivo) {
         dizer(stderr, u"desossa-etiquetas: no label file given (--help)"_s);
+        return 2;
+    }
+    if (doArquivo && !cmd.isSet(config)) {
+        dizer(stderr, u"desossa-etiquetas: --caixa and --terminal need --config"_s);
         return 2;
     }
     RenderizadorZpl renderizador(resolucao);
@@ -95,6 +114,39 @@ int main(int argc, char** argv)
             dizer(stderr, u"desossa-etiquetas: %1: no label in it"_s.arg(caminho));
         for (qsizetype i = 0; i < etiquetas.size(); ++i)
             lidas << Lida{QFileInfo(caminho).fileName(), int(i + 1), etiquetas[i]};
+    }
+
+    if (doArquivo) {
+        try {
+            ConfiguracaoConexao::carregar(cmd.value(config)).abrir(u"Data_Base"_s);
+            const ArquivoEtiquetas arquivo;
+            renderizador.carregarGraficos(arquivo.graficos());
+            QList<ArquivoEtiquetas::Guardada> guardadas;
+            if (cmd.isSet(caixa))
+                guardadas = arquivo.daCaixa(cmd.value(caixa));
+            if (cmd.isSet(terminal))
+                if (const auto u = arquivo.ultima(cmd.value(terminal)))
+                    guardadas << *u;
+            if (guardadas.isEmpty()) {
+                dizer(stderr, u"desossa-etiquetas: no printed label in the archive for that"_s);
+                return 1;
+            }
+            for (const ArquivoEtiquetas::Guardada& g : std::as_const(guardadas)) {
+                const QList<EtiquetaDesenhada> etiquetas = renderizador.renderizar(g.bytes);
+                // "caixa-<box>-<time>-<terminal>": a file name of safe characters.
+                QString nome =
+                    u"caixa-%1-%2-%3"_s.arg(g.numeroCaixa.isEmpty() ? u"-"_s : g.numeroCaixa,
+                                            g.data.toString(u"yyyyMMdd-HHmmss"_s), g.nomeTerminal);
+                for (QChar& c : nome)
+                    if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
+                        c = u'_';
+                for (qsizetype i = 0; i < etiquetas.size(); ++i)
+                    lidas << Lida{nome + u".zpl"_s, int(i + 1), etiquetas[i]};
+            }
+        } catch (const Erro& e) {
+            dizer(stderr, u"desossa-etiquetas: "_s + e.mensagem());
+            return 1;
+        }
     }
 
     if (cmd.isSet(png)) {

@@ -1,7 +1,6 @@
 #include "PainelUltimaEtiqueta.h"
 
 #include "ArquivoEtiquetas.h"
-#include "Consulta.h"
 #include "Erro.h"
 #include "RenderizadorZpl.h"
 #include "TParametrosEtiquetaList.h"
@@ -14,13 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace desossa {
-
-namespace {
-
-const QString SqlGraficos =
-    uR"(SELECT /*PRG #5107*/ g.arquivo FROM korva_pcp.arquivos_grf g ORDER BY g.id_arquivos_grf)"_s;
-
-} // namespace
 
 PainelUltimaEtiqueta::PainelUltimaEtiqueta(QString nomeTerminal, QString nomeBase, QWidget* parent)
     : QDialog(parent, Qt::Tool), m_terminal(std::move(nomeTerminal)), m_base(std::move(nomeBase)),
@@ -46,17 +38,15 @@ PainelUltimaEtiqueta::PainelUltimaEtiqueta(QString nomeTerminal, QString nomeBas
 void PainelUltimaEtiqueta::atualizar()
 {
     try {
-        const auto ultima = ArquivoEtiquetas(m_base).ultima(m_terminal);
+        const ArquivoEtiquetas arquivo(m_base);
+        const auto ultima = arquivo.ultima(m_terminal);
         if (!ultima) {
             m_visor->limpar(tr("Nenhuma etiqueta impressa nesta estação."));
             return;
         }
         const QString resolucao = ModeloZpl::resolucaoEstacao(m_base);
         RenderizadorZpl r(resolucao == u"3"_s ? 600 : resolucao == u"2"_s ? 300 : 203);
-        Consulta g(m_base);
-        g.setSql(SqlGraficos);
-        for (g.abrir(); !g.eof(); g.proximo())
-            r.carregarGraficos(g.campo(0).toString().toLatin1());
+        r.carregarGraficos(arquivo.graficos());
         const QList<EtiquetaDesenhada> etiquetas = r.renderizar(ultima->bytes);
         if (etiquetas.isEmpty()) {
             m_visor->limpar(tr("A última etiqueta impressa não tem o que mostrar."));
