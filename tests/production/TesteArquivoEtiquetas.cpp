@@ -148,7 +148,8 @@ TEST_F(ArquivoEtiquetasTeste, PesagemConfirmadaGuardaOsBytesImpressosComACaixa)
     ASSERT_EQ(guardadas(), 1);
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(u"SELECT e.nome_terminal, e.porta, e.id_ordem_producao, e.numero_caixa, "
-                       "e.codificacao, e.usuario, e.data_impressao, e.bytes, "
+                       "e.codificacao, e.usuario, "
+                       "abs(extract(epoch FROM localtimestamp(0) - e.data_impressao)) < 120, e.bytes, "
                        "e.id_pesagem_desossa = p.id_pesagem_desossa, e.id_lote_entrada "
                        "FROM korva_pec.etiqueta_impressa e, korva_pec.pesagem_desossa p "
                        "WHERE p.id_ordem_producao = 2001"_s));
@@ -159,7 +160,7 @@ TEST_F(ArquivoEtiquetasTeste, PesagemConfirmadaGuardaOsBytesImpressosComACaixa)
     EXPECT_EQ(q.value(3).toString(), u"00010010"_s);
     EXPECT_EQ(q.value(4).toString(), u"L"_s); // layout 6 is ^CI27
     EXPECT_EQ(q.value(5).toString(), UsuarioBanco());
-    EXPECT_LE(std::abs(q.value(6).toDateTime().secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_TRUE(q.value(6).toBool()); // the plant's clock, now
     // Exactly what the printer got.
     EXPECT_EQ(q.value(7).toByteArray(), impressa());
     EXPECT_TRUE(q.value(7).toByteArray().contains("Produ\xe7\xe3o"));
