@@ -14,13 +14,16 @@
 #include "PseudoTerminal.h"
 #include "RenderizadorZpl.h"
 #include "RotinasSessao.h"
+#include "TF_PesagemDesossaDetalhe.h"
 #include "VisorEtiqueta.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -147,12 +150,13 @@ TEST_F(ArquivoEtiquetasTeste, PesagemConfirmadaGuardaOsBytesImpressosComACaixa)
     ASSERT_EQ(pesagens(), 1);
     ASSERT_EQ(guardadas(), 1);
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(u"SELECT e.nome_terminal, e.porta, e.id_ordem_producao, e.numero_caixa, "
-                       "e.codificacao, e.usuario, "
-                       "abs(extract(epoch FROM localtimestamp(0) - e.data_impressao)) < 120, e.bytes, "
-                       "e.id_pesagem_desossa = p.id_pesagem_desossa, e.id_lote_entrada "
-                       "FROM korva_pec.etiqueta_impressa e, korva_pec.pesagem_desossa p "
-                       "WHERE p.id_ordem_producao = 2001"_s));
+    ASSERT_TRUE(
+        q.exec(u"SELECT e.nome_terminal, e.porta, e.id_ordem_producao, e.numero_caixa, "
+               "e.codificacao, e.usuario, "
+               "abs(extract(epoch FROM localtimestamp(0) - e.data_impressao)) < 120, e.bytes, "
+               "e.id_pesagem_desossa = p.id_pesagem_desossa, e.id_lote_entrada "
+               "FROM korva_pec.etiqueta_impressa e, korva_pec.pesagem_desossa p "
+               "WHERE p.id_ordem_producao = 2001"_s));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), u"DESOSSA01"_s);
     EXPECT_EQ(q.value(1).toString(), u"ETIQUETAS"_s);
@@ -254,8 +258,39 @@ TEST_F(ArquivoEtiquetasTeste, PainelMostraAUltimaEtiquetaDoTerminal)
 
     confirmarCaixaLida(u"ETIQUETAS"_s);
     ASSERT_EQ(guardadas(), 1);
-    painel.atualizar();
+    // "&Atualizar" reads the archive again.
+    painel.show();
+    auto* atualizar = painel.findChild<QPushButton*>(u"btnAtualizar"_s);
+    ASSERT_NE(atualizar, nullptr);
+    QTest::mouseClick(atualizar, Qt::LeftButton);
     EXPECT_EQ(painel.visor().imagem().size(), QSize(812, 406));
     EXPECT_TRUE(painel.visor().titulo().contains(u"00010010"_s));
     EXPECT_TRUE(painel.visor().notas().isEmpty());
+}
+
+TEST_F(ArquivoEtiquetasTeste, BotaoDaEstacaoAbreOPainel)
+{
+    executar(u"INSERT INTO korva_pec.etiqueta_impressa (nome_terminal, porta, numero_caixa, "
+             "codificacao, bytes) VALUES ('DESOSSA01', 'LPT1', 'CX-77', 'U', "
+             "convert_to('^XA^CI28^PW400^LL200^FO10,10^A0N,30,30^FDCaixa ção^FS^XZ', 'UTF8'))"_s);
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    EXPECT_EQ(tela.findChild<PainelUltimaEtiqueta*>(), nullptr); // only on demand
+    QWidget* botao = tela.findChild<QWidget*>(u"B_UltimaEtiqueta"_s);
+    ASSERT_NE(botao, nullptr);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    auto* painel = tela.findChild<PainelUltimaEtiqueta*>();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->isVisible());
+    EXPECT_EQ(painel->visor().imagem().size(), QSize(400, 200));
+    EXPECT_TRUE(painel->visor().titulo().startsWith(u"Caixa CX-77"_s));
+    // A second click shows the same pane again.
+    painel->close();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(tela.findChildren<PainelUltimaEtiqueta*>().size(), 1);
+    EXPECT_TRUE(painel->isVisible());
+    tela.reject();
 }
