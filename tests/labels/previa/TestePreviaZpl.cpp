@@ -147,6 +147,15 @@ TEST(PreviaZpl, TamanhoDaFonteEOrientacao)
     EXPECT_NEAR(i.height(), n.height(), 2);
     EXPECT_GE(r.left(), 100);
     EXPECT_GE(b.top(), 100);
+    // ^FT puts the baseline at y: capitals end there.
+    const QRect ft =
+        areaImpressa(umaEtiqueta("^XA^PW600^LL600^FT100,300^A0N,60,40^FDLOTE 12^FS^XZ").imagem);
+    EXPECT_NEAR(ft.bottom(), 300, 3);
+    EXPECT_EQ(ft.size(), n.size());
+    // ^LH moves every field.
+    const QRect lh = areaImpressa(
+        umaEtiqueta("^XA^PW600^LL600^LH30,40^FO100,100^A0N,60,40^FDLOTE 12^FS^XZ").imagem);
+    EXPECT_EQ(lh, n.translated(30, 40));
     // Width: twice the width, about twice as wide.
     const QRect larga =
         areaImpressa(umaEtiqueta("^XA^PW900^LL300^FO100,100^A0N,60,80^FDLOTE 12^FS^XZ").imagem);
@@ -200,6 +209,11 @@ TEST(PreviaZpl, CaixasLinhasECampoReverso)
     EXPECT_FALSE(preto(img, 170, 35)); // reversed over it: white
     EXPECT_TRUE(preto(img, 100, 102)); // horizontal line, 4 dots
     EXPECT_FALSE(preto(img, 100, 105));
+    // ^LR reverses the whole label.
+    const QImage reversa = umaEtiqueta("^XA^LRY^PW300^LL200^FO10,10^GB100,50,3^FS^XZ").imagem;
+    EXPECT_TRUE(preto(reversa, 0, 0));
+    EXPECT_FALSE(preto(reversa, 10, 10));
+    EXPECT_TRUE(preto(reversa, 14, 14));
 }
 
 TEST(PreviaZpl, GraficosCarregadosEComprimidos)
