@@ -789,6 +789,33 @@ Check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::PainelUltimaEtiqueta</name>
+    <message>
+        <source>Última etiqueta impressa</source>
+        <translation>Last printed label</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa nesta estação.</source>
+        <translation>No label printed on this station.</translation>
+    </message>
+    <message>
+        <source>A última etiqueta impressa não tem o que mostrar.</source>
+        <translation>The last printed label has nothing to show.</translation>
+    </message>
+    <message>
+        <source>Caixa %1 — %2 — porta %3</source>
+        <translation>Box %1 — %2 — port %3</translation>
+    </message>
+</context>
+<context>
     <name>desossa::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
@@ -911,6 +938,17 @@ Check whether one of them is installed!</translation>
     <message>
         <source>Total Geral:</source>
         <translation>Grand Total:</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::RenderizadorZpl</name>
+    <message>
+        <source>formato do gráfico não suportado</source>
+        <translation>graphic format not supported</translation>
+    </message>
+    <message>
+        <source>gráfico não carregado</source>
+        <translation>graphic not loaded</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1595,10 @@ Check whether one of them is installed!</translation>
         <source>Etiqueta Reprocesso</source>
         <translation>Reprocessing Label</translation>
     </message>
+    <message>
+        <source>Última e&amp;tiqueta</source>
+        <translation>Last &amp;label</translation>
+    </message>
 </context>
 <context>
     <name>desossa::TF_PesagemQuarteioImpressora</name>
@@ -2042,6 +2084,13 @@ Finish it before changing the hook rack!</translation>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no balancer tare registered!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::VisorEtiqueta</name>
+    <message>
+        <source>Não desenhado: %1</source>
+        <translation>Not drawn: %1</translation>
     </message>
 </context>
 </TS>

@@ -789,6 +789,33 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>desossa::PainelUltimaEtiqueta</name>
+    <message>
+        <source>Última etiqueta impressa</source>
+        <translation>Última etiqueta impresa</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa nesta estação.</source>
+        <translation>Ninguna etiqueta impresa en esta estación.</translation>
+    </message>
+    <message>
+        <source>A última etiqueta impressa não tem o que mostrar.</source>
+        <translation>La última etiqueta impresa no tiene nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Caixa %1 — %2 — porta %3</source>
+        <translation>Caja %1 — %2 — puerto %3</translation>
+    </message>
+</context>
+<context>
     <name>desossa::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
@@ -911,6 +938,17 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Total Geral:</source>
         <translation>Total General:</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::RenderizadorZpl</name>
+    <message>
+        <source>formato do gráfico não suportado</source>
+        <translation>formato de gráfico no soportado</translation>
+    </message>
+    <message>
+        <source>gráfico não carregado</source>
+        <translation>gráfico no cargado</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1595,10 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Etiqueta Reprocesso</source>
         <translation>Etiqueta Reproceso</translation>
     </message>
+    <message>
+        <source>Última e&amp;tiqueta</source>
+        <translation>Última e&amp;tiqueta</translation>
+    </message>
 </context>
 <context>
     <name>desossa::TF_PesagemQuarteioImpressora</name>
@@ -2042,6 +2084,13 @@ Termine esse processo para poder alterar a gancheira!</source>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::VisorEtiqueta</name>
+    <message>
+        <source>Não desenhado: %1</source>
+        <translation>No dibujado: %1</translation>
     </message>
 </context>
 </TS>

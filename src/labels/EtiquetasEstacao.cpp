@@ -146,6 +146,8 @@ EtiquetasEstacao::Resultado EtiquetasEstacao::imprimir(const EtiquetaZpl& etique
                                                        const QString& porta)
 {
     EnvioEtiqueta::imprimir({etiqueta}, porta, EnvioEtiqueta::Mensagens::Etapa);
+    if (aoImprimir)
+        aoImprimir(etiqueta, porta);
     return {true, {}};
 }
 

@@ -4,6 +4,7 @@
 #include "EtiquetaZpl.h"
 #include "LayoutListaCampos.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <QDate>
@@ -70,6 +71,10 @@ public:
     EtiquetaZpl renderizarEntradaDesossa(const EntradaDesossa& dados);
 
     void esquecerLayouts() { m_layouts.clear(); }
+
+    // Called with each label once the printer's channel took it whole (the
+    // archive of printed labels, ArquivoEtiquetas::Gancho).
+    std::function<void(const EtiquetaZpl& etiqueta, const QString& porta)> aoImprimir;
 
 private:
     const LayoutListaCampos& layout(double id);

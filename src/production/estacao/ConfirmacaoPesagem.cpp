@@ -1,5 +1,6 @@
 #include "ConfirmacaoPesagem.h"
 
+#include "ArquivoEtiquetas.h"
 #include "BalancaEstacao.h"
 #include "BaseDados.h"
 #include "Consulta.h"
@@ -938,6 +939,12 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
 void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
 {
     EstadoEstacao& e = m_e;
+    // Every label sent is kept with its weighing and box (ArquivoEtiquetas).
+    const ArquivoEtiquetas::Gancho arquivo(
+        *m_etiquetas, m_base,
+        {e.idOrdemEstacao(), c.idPesagem, m_mp.id_lote_entrada,
+         m_mp.Q_LoteEntrada.numeroCaixa.isEmpty() ? m_mp.CodBarra : m_mp.Q_LoteEntrada.numeroCaixa,
+         e.nomeTerminal});
     // The port of the station's printer dialog ("&Impressora"), the one its
     // opening loaded: the same port for every label the station prints.
     const QString porta = e.portaImpressora;

@@ -7,6 +7,7 @@
 #include "PainelEspecie.h"
 #include "PainelProdutoLote.h"
 #include "PainelTaras.h"
+#include "PainelUltimaEtiqueta.h"
 #include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
 #include "TF_ControleParadaProducao.h"
@@ -117,19 +118,30 @@ void TF_PesagemDesossaDetalhe::montarTela()
     b_Impressora = adicionarBotao(u"b_Impressora"_s);
     btnRetornarMateriaPrima = adicionarBotao(u"btnRetornarMateriaPrima"_s);
     B_CarregarGRF = adicionarBotao(u"B_CarregarGRF"_s);
+    B_UltimaEtiqueta = adicionarBotao(u"B_UltimaEtiqueta"_s);
     QToolBar* barra = this->barra();
     barra->clear();
     barra->addAction(B_Sair);
     barra->addSeparator();
-    for (QAction* a : {B_ConfLeitor, b_Impressora, btnRetornarMateriaPrima, B_CarregarGRF})
+    for (QAction* a :
+         {B_ConfLeitor, b_Impressora, btnRetornarMateriaPrima, B_CarregarGRF, B_UltimaEtiqueta})
         barra->addAction(a);
-    for (QAction* a : {B_Sair, B_ConfLeitor, b_Impressora, btnRetornarMateriaPrima, B_CarregarGRF})
+    for (QAction* a : {B_Sair, B_ConfLeitor, b_Impressora, btnRetornarMateriaPrima, B_CarregarGRF,
+                       B_UltimaEtiqueta})
         if (QWidget* w = widgetDoBotao(a))
             w->setObjectName(a->objectName());
     connect(B_ConfLeitor, &QAction::triggered, this,
             [this] { m_estacao->leitor().B_ConfLeitorClick(this); });
     F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
     connect(b_Impressora, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::b_ImpressoraClick);
+    connect(B_UltimaEtiqueta, &QAction::triggered, this, [this] {
+        auto* painel = findChild<PainelUltimaEtiqueta*>(u"PainelUltimaEtiqueta"_s);
+        if (!painel)
+            painel = new PainelUltimaEtiqueta(m_estacao->estado().nomeTerminal, u"Data_Base"_s, this);
+        painel->atualizar();
+        painel->show();
+        painel->raise();
+    });
     connect(btnRetornarMateriaPrima, &QAction::triggered, this, [this] {
         if (m_estacao->retornarMateriaPrima)
             m_estacao->retornarMateriaPrima();
@@ -510,6 +522,7 @@ void TF_PesagemDesossaDetalhe::traduzirEstacao()
     b_Impressora->setText(tr("&Impressora"));
     btnRetornarMateriaPrima->setText(tr("&Retornar Matéria-Prima"));
     B_CarregarGRF->setText(tr("&Carregar GRF"));
+    B_UltimaEtiqueta->setText(tr("Última e&tiqueta"));
     m_lblOrdem->setText(tr("Ordem Produção"));
     lblTerminal->setText(tr("Terminal"));
     cxRadioGroup1->setTitle(tr("Forma Entrada"));

@@ -27,6 +27,7 @@ namespace desossa {
 
 class PainelProdutoLote;
 class PainelTaras;
+class PainelUltimaEtiqueta;
 class TF_PesagemDesossa;
 class TF_MensagensPesagemDesossa;
 class TF_PesagemQuarteioImpressora;
@@ -63,6 +64,7 @@ public:
     QAction* b_Impressora = nullptr;
     QAction* btnRetornarMateriaPrima = nullptr;
     QAction* B_CarregarGRF = nullptr;
+    QAction* B_UltimaEtiqueta = nullptr; // the last label printed, on demand
     // Header.
     PainelProdutoLote* pnlProdutoLote = nullptr; // Edit3 / Edit4 with searches
     PainelTaras* painelTaras = nullptr;          // in Panel3
