@@ -273,9 +273,10 @@ TEST_F(LeitorComPorta, TecladoNaoAbrePortaNemDialogo)
     EXPECT_FALSE(leitor.abrirPorta());
     EXPECT_FALSE(leitor.ComPortLeitor().isOpen());
     bool abriu = false;
-    teste::aoAbrirModal([&](QWidget* w) { abriu = true; w->close(); }, 300);
+    const auto vigia = teste::aoAbrirModal([&](QWidget* w) { abriu = true; w->close(); }, 300);
     leitor.B_ConfLeitorClick();
     esperar([] { return false; }, 400);
+    teste::cancelarModal(vigia);
     EXPECT_FALSE(abriu);
     EXPECT_EQ(conteudoPortIni(), QByteArray("<sem arquivo>"));
 }

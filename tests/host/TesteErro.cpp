@@ -108,12 +108,13 @@ TEST_F(DialogoErro, CaminhoContabilSemInconsistenciasNaoMostraNada)
     executar(u"delete from korva_fis.inconsistencia_contabil_pendente"_s);
     TF_Erro erro;
     bool abriu = false;
-    aoAbrirModal([&](QWidget* w) {
+    const auto vigia = aoAbrirModal([&](QWidget* w) {
         abriu = true;
         w->close();
     }, 500);
     erro.Translate(nullptr, u"CTB_ONLINE"_s);
     QTest::qWait(600);
+    teste::cancelarModal(vigia);
     EXPECT_FALSE(abriu);
     EXPECT_EQ(valor(u"select count(*) from korva_fis.inconsistencia_contabilizacao"_s).toInt(), 0);
 }
