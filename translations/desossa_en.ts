@@ -350,6 +350,29 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
     </message>
 </context>
 <context>
+    <name>desossa::EstornoEtiqueta</name>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>Label not Found!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.</source>
+        <translation>The Label read belongs to Hook Rack %1.</translation>
+    </message>
+    <message>
+        <source>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>To reverse, enter the Hook Rack label!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um código de rastreabilidade válido.</source>
+        <translation>'%1' is not a valid traceability code.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::Etiquetas</name>
     <message>
         <source>Problemas ao abrir conexão com a porta </source>
@@ -733,6 +756,105 @@ The destination of the Sales Order demands a valid age!!</translation>
     <message>
         <source>Balancim</source>
         <translation>Balancer</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PesagemRetorno</name>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>Invalid Label, or Deboning Entry not Done!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
+        <translation>The Production Order for the Label Read was not found!</translation>
+    </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção </source>
+        <translation>The Production Order </translation>
+    </message>
+    <message>
+        <source> Linha: </source>
+        <translation> Line: </translation>
+    </message>
+    <message>
+        <source> Data: </source>
+        <translation> Date: </translation>
+    </message>
+    <message>
+        <source> , não esta ativa no Controle de Produção!</source>
+        <translation> , is not active in Production Control!</translation>
+    </message>
+    <message>
+        <source>Valor Tara (</source>
+        <translation>Tare Value (</translation>
+    </message>
+    <message>
+        <source>) não pode ser menor que zero!</source>
+        <translation>) cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>The Barcode must be entered!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código do Produto!</source>
+        <translation>The Product Code must be entered!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!</source>
+        <translation>Zero Weight(0)!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido!!</source>
+        <translation>Invalid Weight!!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Peso da Etiqueta Lida: </source>
+        <translation>Attention! The Weight of the Label Read: </translation>
+    </message>
+    <message>
+        <source> é Menor que o Peso de Retorno: </source>
+        <translation> is Less than the Return Weight: </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa.</source>
+        <translation>The box number could not be generated.</translation>
+    </message>
+    <message>
+        <source>Linha de produção %1 não encontrada.</source>
+        <translation>Production line %1 not found.</translation>
+    </message>
+    <message>
+        <source>Etiqueta : </source>
+        <translation>Label : </translation>
+    </message>
+    <message>
+        <source>. Peso Liquido: </source>
+        <translation>. Net Weight: </translation>
+    </message>
+    <message>
+        <source>, Gravada com Sucesso</source>
+        <translation>, Saved Successfully</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>Label Number does not exist or was not read at the Slaughter Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
+        <translation>Operation not allowed! This Label was already written off the stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
+        <translation>Operation not allowed! This Label was Cancelled or Used at the Deboning Entry!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>Reversal done successfully!</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1515,85 @@ The destination of the Sales Order demands a valid age!!</translation>
     <message>
         <source>Etiqueta Reprocesso</source>
         <translation>Reprocessing Label</translation>
+    </message>
+    <message>
+        <source>A etiqueta foi alterada em outro terminal. Nada foi estornado.</source>
+        <translation>The label was changed on another terminal. Nothing was reversed.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook Rack Label not found in this Weighing!</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,29 @@ El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la
     </message>
 </context>
 <context>
+    <name>desossa::EstornoEtiqueta</name>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>¡Etiqueta no Encontrada!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.</source>
+        <translation>La Etiqueta leída pertenece a la Gancheira %1.</translation>
+    </message>
+    <message>
+        <source>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>¡Para revertir informe la etiqueta de la Gancheira!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um código de rastreabilidade válido.</source>
+        <translation>'%1' no es un código de trazabilidad válido.</translation>
+    </message>
+</context>
+<context>
     <name>desossa::Etiquetas</name>
     <message>
         <source>Problemas ao abrir conexão com a porta </source>
@@ -733,6 +756,105 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
     <message>
         <source>Balancim</source>
         <translation>Balancín</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::PesagemRetorno</name>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>¡Etiqueta inválida, o no se Efectuó la Entrada en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
+        <translation>¡No se encontró la Orden de Producción para la Etiqueta Leída!</translation>
+    </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>¡Atención! </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção </source>
+        <translation>La Orden de Producción </translation>
+    </message>
+    <message>
+        <source> Linha: </source>
+        <translation> Línea: </translation>
+    </message>
+    <message>
+        <source> Data: </source>
+        <translation> Fecha: </translation>
+    </message>
+    <message>
+        <source> , não esta ativa no Controle de Produção!</source>
+        <translation> , no está activa en el Control de Producción!</translation>
+    </message>
+    <message>
+        <source>Valor Tara (</source>
+        <translation>Valor Tara (</translation>
+    </message>
+    <message>
+        <source>) não pode ser menor que zero!</source>
+        <translation>) no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>¡Es necesario informar el Código de Barras!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código do Produto!</source>
+        <translation>¡Es necesario informar el Código del Producto!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!</source>
+        <translation>¡Peso Cero(0)!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido!!</source>
+        <translation>¡¡Peso Inválido!!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Peso da Etiqueta Lida: </source>
+        <translation>¡Atención! El Peso de la Etiqueta Leída: </translation>
+    </message>
+    <message>
+        <source> é Menor que o Peso de Retorno: </source>
+        <translation> es Menor que el Peso de Retorno: </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa.</source>
+        <translation>No fue posible generar el número de la caja.</translation>
+    </message>
+    <message>
+        <source>Linha de produção %1 não encontrada.</source>
+        <translation>Línea de producción %1 no encontrada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta : </source>
+        <translation>Etiqueta : </translation>
+    </message>
+    <message>
+        <source>. Peso Liquido: </source>
+        <translation>. Peso Neto: </translation>
+    </message>
+    <message>
+        <source>, Gravada com Sucesso</source>
+        <translation>, Grabada con Éxito</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>¡Número de Etiqueta inexistente o no fue leída en la Conferencia de Faena!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
+        <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada de Deshuese!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>¡Reversión realizada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1515,85 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
     <message>
         <source>Etiqueta Reprocesso</source>
         <translation>Etiqueta Reproceso</translation>
+    </message>
+    <message>
+        <source>A etiqueta foi alterada em outro terminal. Nada foi estornado.</source>
+        <translation>La etiqueta fue modificada en otro terminal. No se revirtió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de Serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>¡Etiqueta de Gancheira no encontrada en este Pesaje!</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "EstornoEtiqueta.h"
+#include "TF_PesagemDesossaDetalheEstorno.h"
+
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
@@ -36,6 +39,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +94,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
     m_confirmacao->conectar();
+    m_estacao->estornarEtiqueta = [this] { btnEstornarEtiquetasClick(); };
     montarTela();
     ligarPaineis();
     traduzirEstacao();
@@ -102,6 +107,31 @@ TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
 {
     m_estacao->disconnect(this);
     m_estacao->fechar();
+}
+
+void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
+{
+    EstacaoPesagem& s = *m_estacao;
+    EstadoEstacao& e = s.estado();
+    const bool serial = s.leitura().parametroPeriferico.TipoLeitor == u"S"_s;
+    s.leitor().fecharPorta();
+    const auto reabrir = qScopeGuard([&s, serial] {
+        if (serial)
+            s.leitor().abrirPorta();
+    });
+    EstornoEtiqueta estorno(e.idOrdemEstacao(), e.painel.linha.codigoEmpresa,
+                            e.versaoControleEstoque);
+    TF_PesagemDesossaDetalheEstorno dialogo(estorno, *this, serial, this);
+    dialogo.somErro = [&s] { s.TocarSom(1); };
+    F_PesagemDesossaDetalheEstorno = &dialogo;
+    const auto esquecer = qScopeGuard([this] { F_PesagemDesossaDetalheEstorno = nullptr; });
+    dialogo.exec();
+    if (dialogo.ConfimadoEstorno() &&
+        estorno.estornar(dialogo.etiqueta()) != EstornoEtiqueta::Resultado::Estornada)
+        aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
+    if (dialogo.ConfimadoEstorno() || dialogo.gancheiraEstornada())
+        s.AtualizaGrids();
+    atualizarTela();
 }
 
 // ---------------------------------------------------------------------------

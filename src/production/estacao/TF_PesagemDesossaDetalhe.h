@@ -123,6 +123,12 @@ signals:
     // Shown and ready for input (the benchmark waits for it).
     void estacaoPronta();
 
+public:
+    // "Alt+F10-Et&iq.": the reversal dialog, then the reversal of the label
+    // confirmed in it. The dialog while it is open (tests drive it).
+    void btnEstornarEtiquetasClick();
+    class TF_PesagemDesossaDetalheEstorno* F_PesagemDesossaDetalheEstorno = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
