@@ -1834,6 +1834,37 @@ The destination of the Sales Order demands a valid age!!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! </source>
+        <translation>Problems generating the label! </translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (</source>
+        <translation>Label Layout (</translation>
+    </message>
+    <message>
+        <source>) não localizado. Por favor verifique.</source>
+        <translation>) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de </source>
+        <translation>Labels : 1 of </translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
+        <translation>The reason for the label's 2nd Copy is required!</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: </source>
+        <translation>Labels Printed: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+</context>
+<context>
     <name>desossa::TabelaEdicao</name>
     <message>
         <source>Tabela fechada.</source>
@@ -1899,6 +1930,105 @@ Finish it before changing the hook rack!</translation>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no balancer tare registered!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::ValidacaoEtiquetaTesteira</name>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; </source>
+        <translation>The Factory Code must be set in the Production Lines register! Line code =&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!</source>
+        <translation>Production Order not entered!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar!</source>
+        <translation>It must be entered!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>Enter the Lot!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>Enter the Product!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>Enter the Number of Pieces!</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>Invalid tare, it cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!</source>
+        <translation>Invalid weight!</translation>
+    </message>
+    <message>
+        <source>Peso 0(zerado)!</source>
+        <translation>Weight 0(zero)!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!</source>
+        <translation>Quantity below the minimum required for each box!</translation>
+    </message>
+    <message>
+        <source>( Mínimo: </source>
+        <translation>( Minimum: </translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: </source>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: </translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>Item Paused!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>Item already finished!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto </source>
+        <translation>Operation not allowed! There is already a manual production entry for product </translation>
+    </message>
+    <message>
+        <source> e OP </source>
+        <translation> and PO </translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>Language not registered for the selected product!</translation>
+    </message>
+    <message>
+        <source>Deve estar entre </source>
+        <translation>Must be between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Data de Produção(</source>
+        <translation>Production Date(</translation>
+    </message>
+    <message>
+        <source>) inválida!!</source>
+        <translation>) invalid!!</translation>
+    </message>
+    <message>
+        <source>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é </source>
+        <translation>The latest date allowed by the Materials parameters (parameter "Dias Futuro Estoque") is </translation>
+    </message>
+    <message>
+        <source>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Change the parameter or the production date of the Production Order.</translation>
+    </message>
+    <message>
+        <source>Data de Validade(</source>
+        <translation>Expiry Date(</translation>
     </message>
 </context>
 </TS>

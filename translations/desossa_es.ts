@@ -1834,6 +1834,37 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
     </message>
 </context>
 <context>
+    <name>desossa::TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! </source>
+        <translation>¡Problemas al generar Etiqueta Testeira! </translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (</source>
+        <translation>Layout de Etiqueta (</translation>
+    </message>
+    <message>
+        <source>) não localizado. Por favor verifique.</source>
+        <translation>) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de </source>
+        <translation>Etiquetas : 1 de </translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
+        <translation>¡Es obligatorio informar el motivo de la 2ª Vía de la Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: </source>
+        <translation>Etiquetas Impresas: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>desossa::TabelaEdicao</name>
     <message>
         <source>Tabela fechada.</source>
@@ -1899,6 +1930,105 @@ Termine esse processo para poder alterar a gancheira!</source>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::ValidacaoEtiquetaTesteira</name>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; </source>
+        <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!</source>
+        <translation>¡Orden de Producción no informada!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar!</source>
+        <translation>¡Es necesario Informar!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>¡Informe el Lote!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>¡Informe el Producto!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>¡Informe la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>¡Tara inválida, no puede ser negativa!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!</source>
+        <translation>¡Peso inválido!</translation>
+    </message>
+    <message>
+        <source>Peso 0(zerado)!</source>
+        <translation>¡Peso 0(cero)!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!</source>
+        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!</translation>
+    </message>
+    <message>
+        <source>( Mínimo: </source>
+        <translation>( Mínimo: </translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: </source>
+        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: </translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>¡Ítem en Pausa!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto </source>
+        <translation>¡Operación no permitida! Ya existe registro de producción manual para este producto </translation>
+    </message>
+    <message>
+        <source> e OP </source>
+        <translation> y OP </translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Deve estar entre </source>
+        <translation>Debe estar entre </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Data de Produção(</source>
+        <translation>Fecha de Producción(</translation>
+    </message>
+    <message>
+        <source>) inválida!!</source>
+        <translation>) ¡¡inválida!!</translation>
+    </message>
+    <message>
+        <source>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é </source>
+        <translation>La mayor fecha posible definida en los parámetros de Materiales (parámetro "Dias Futuro Estoque") es </translation>
+    </message>
+    <message>
+        <source>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Cambie el parámetro o modifique la fecha de producción en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Data de Validade(</source>
+        <translation>Fecha de Vencimiento(</translation>
     </message>
 </context>
 </TS>
