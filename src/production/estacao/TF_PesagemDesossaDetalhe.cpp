@@ -2,6 +2,7 @@
 
 #include "EstornoEtiqueta.h"
 #include "TF_PesagemDesossaDetalheEstorno.h"
+#include "TF_PesagemDesossaRetorno.h"
 
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
@@ -95,6 +96,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
     m_confirmacao->conectar();
     m_estacao->estornarEtiqueta = [this] { btnEstornarEtiquetasClick(); };
+    m_estacao->retornarMateriaPrima = [this] { btnRetornarMateriaPrimaClick(); };
     montarTela();
     ligarPaineis();
     traduzirEstacao();
@@ -131,6 +133,25 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
         aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
     if (dialogo.ConfimadoEstorno() || dialogo.gancheiraEstornada())
         s.AtualizaGrids();
+    atualizarTela();
+}
+
+void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
+{
+    EstacaoPesagem& s = *m_estacao;
+    EstadoEstacao& e = s.estado();
+    PesagemRetorno::Contexto c;
+    c.idOrdemProducao = e.idOrdemEstacao();
+    c.idTabelaPcp = e.idTabelaEstacao();
+    c.idLinhaProducao = e.painel.linha.idLinhaProducao;
+    c.codigoEmpresa = e.painel.linha.codigoEmpresa;
+    c.nomeTerminal = e.nomeTerminal;
+    const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
+    TF_PesagemDesossaRetorno tela(c, porta, s.leitura().taraTotal(), this);
+    F_PesagemDesossaRetorno = &tela;
+    const auto esquecer = qScopeGuard([this] { F_PesagemDesossaRetorno = nullptr; });
+    tela.exec();
+    s.AtualizaGrids();
     atualizarTela();
 }
 

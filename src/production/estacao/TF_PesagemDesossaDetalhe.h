@@ -128,6 +128,10 @@ public:
     // confirmed in it. The dialog while it is open (tests drive it).
     void btnEstornarEtiquetasClick();
     class TF_PesagemDesossaDetalheEstorno* F_PesagemDesossaDetalheEstorno = nullptr;
+    // "&Retornar Matéria-Prima": the return weighing of the order; the
+    // screen while it is open (tests drive it).
+    void btnRetornarMateriaPrimaClick();
+    class TF_PesagemDesossaRetorno* F_PesagemDesossaRetorno = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
