@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending finished!</translation>
+    </message>
+</context>
+<context>
     <name>desossa</name>
     <message>
         <source>Porta de Comunicação parametrizada %1 não existe ou está indisponível.</source>
@@ -273,6 +316,37 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
     <message>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
         <translation>Operation not Allowed! There is more than one active PO for the Raw Material </translation>
+    </message>
+</context>
+<context>
+    <name>desossa::EnvioGraficos</name>
+    <message>
+        <source>Porta inválida! (</source>
+        <translation>Invalid port! (</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo </source>
+        <translation>SUCCESS: File </translation>
+    </message>
+    <message>
+        <source> OK!</source>
+        <translation> OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>FALHA: </source>
+        <translation>FAILURE: </translation>
+    </message>
+    <message>
+        <source>. Arquivo </source>
+        <translation>. File </translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1168,69 @@ The destination of the Sales Order demands a valid age!!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The print port has not been selected!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with files must be selected!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;Sim</source>
@@ -1326,10 +1463,6 @@ The destination of the Sales Order demands a valid age!!</translation>
     <message>
         <source>O retorno de matéria-prima ainda não está disponível.</source>
         <translation>Raw material return is not available yet.</translation>
-    </message>
-    <message>
-        <source>O envio de gráficos ainda não está disponível.</source>
-        <translation>Sending graphics is not available yet.</translation>
     </message>
     <message>
         <source>Detalhes Entrada Produção</source>

@@ -3,6 +3,8 @@
 #include "EstornoEtiqueta.h"
 #include "TF_PesagemDesossaDetalheEstorno.h"
 #include "TF_PesagemDesossaRetorno.h"
+#include "TF_ImpressaoEtiquetaInternaGRF.h"
+#include "EnvioGraficos.h"
 
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
@@ -136,6 +138,18 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
     atualizarTela();
 }
 
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    EstadoEstacao& e = m_estacao->estado();
+    EnvioGraficos envio;
+    envio.carregarLayouts(e.FpLayout, e.idOrdemEstacao(), e.painel.linha.idLayoutEtqEntradaDesossa);
+    const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
+    TF_ImpressaoEtiquetaInternaGRF tela(envio, porta, e.nomeTerminal, this);
+    F_ImpressaoEtiquetaInternaGRF = &tela;
+    const auto esquecer = qScopeGuard([this] { F_ImpressaoEtiquetaInternaGRF = nullptr; });
+    tela.exec();
+}
+
 void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
     EstacaoPesagem& s = *m_estacao;
@@ -184,8 +198,7 @@ void TF_PesagemDesossaDetalhe::montarTela()
         else
             informacao(tr("O retorno de matéria-prima ainda não está disponível."));
     });
-    connect(B_CarregarGRF, &QAction::triggered, this,
-            [this] { informacao(tr("O envio de gráficos ainda não está disponível.")); });
+    connect(B_CarregarGRF, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::B_CarregarGRFClick);
 
     // --- Header -------------------------------------------------------------
     auto* cabecalho = new QGridLayout;

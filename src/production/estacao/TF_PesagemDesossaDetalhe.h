@@ -132,6 +132,9 @@ public:
     // screen while it is open (tests drive it).
     void btnRetornarMateriaPrimaClick();
     class TF_PesagemDesossaRetorno* F_PesagemDesossaRetorno = nullptr;
+    // "&Carregar GRF": the graphic packages of the order's layouts.
+    void B_CarregarGRFClick();
+    class TF_ImpressaoEtiquetaInternaGRF* F_ImpressaoEtiquetaInternaGRF = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

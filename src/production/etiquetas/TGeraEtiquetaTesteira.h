@@ -68,7 +68,6 @@ private:
     void CancelarCaixaNaoImpressa(const QString& motivo);
     void marcarSegundaVia(int valor);
 
-
     TEtiqueta etiqueta_;
     QSqlDatabase m_db;
     QString m_nomeConexao;
