@@ -276,6 +276,10 @@ TEST_F(TrabalhadorEtiquetas, SegundaViaGuardaMotivoEUsuario)
     EXPECT_EQ(registros(), 2);
     EXPECT_EQ(mensagens, QStringList{u"É obrigatório informar o motivo da 2ª Via da Etiqueta!"_s});
     EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada"_s).toInt(), caixasAntes);
+    // Nor can any other program record one without it.
+    QSqlQuery semMotivo(db());
+    EXPECT_FALSE(semMotivo.exec(
+        u"INSERT INTO korva_pcp.segunda_via (id_lote_entrada, estacao) VALUES (506, 'X')"_s));
 }
 
 TEST_F(TrabalhadorEtiquetas, ValidacaoDoPedido)
