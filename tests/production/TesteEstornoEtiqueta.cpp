@@ -1,7 +1,8 @@
 // Label reversal against the demo database: a box label, a hook rack reversed
 // whole, a hook rack with a box not weighed in the order (nothing reversed),
 // codes refused with their messages, a reversal racing a confirmation of the
-// same box, and the dialog opened from the station with Alt+F10.
+// same box, and the dialog opened from the station with Alt+F10 (with the
+// return weighing and the graphics screens beside it).
 #include "BancoTeste.h"
 #include "BaseDados.h"
 #include "ConsultasEstacao.h"
@@ -10,7 +11,9 @@
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_ImpressaoEtiquetaInternaGRF.h"
 #include "TF_PesagemDesossaDetalheEstorno.h"
+#include "TF_PesagemDesossaRetorno.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -283,5 +286,21 @@ TEST_F(EstornoEtiquetaTeste, DialogoAbertoDaEstacao)
     EXPECT_EQ(detalhes, (QStringList{u"00010010"_s, u"20.210"_s}));
     EXPECT_EQ(pesagens(2001), 0);
     EXPECT_EQ(cancelada(510), 0);
+
+    // The return weighing and the graphics open from the station's toolbar.
+    QString titulos;
+    QTimer::singleShot(0, &tela, [&] {
+        ASSERT_NE(tela.F_PesagemDesossaRetorno, nullptr);
+        titulos += tela.F_PesagemDesossaRetorno->windowTitle();
+        tela.F_PesagemDesossaRetorno->reject();
+    });
+    tela.btnRetornarMateriaPrima->trigger();
+    QTimer::singleShot(0, &tela, [&] {
+        ASSERT_NE(tela.F_ImpressaoEtiquetaInternaGRF, nullptr);
+        titulos += u'|' + tela.F_ImpressaoEtiquetaInternaGRF->windowTitle();
+        tela.F_ImpressaoEtiquetaInternaGRF->reject();
+    });
+    tela.B_CarregarGRF->trigger();
+    EXPECT_EQ(titulos, u"Pesagem Retorno de Matéria-Prima|Selecionar Pacotes GRF"_s);
     tela.reject();
 }
