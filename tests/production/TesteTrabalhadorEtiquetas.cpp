@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -228,6 +229,36 @@ TEST_F(TrabalhadorEtiquetas, PedidosDePortaEsperamATrava)
     EXPECT_TRUE(QTest::qWaitFor([&] { return acabou; }, 30000));
     outro.join();
     EXPECT_EQ(caixas().size(), 1);
+}
+
+// A termination request between labels ends the request after the current
+// label; unloading the module asks every worker for it and waits for them
+// (their screen calls still answered). The lock is free afterwards.
+TEST_F(TrabalhadorEtiquetas, EncerramentoParaDepoisDaEtiquetaAtual)
+{
+    TEtiqueta e = pedido(50, u"ETIQUETAS"_s);
+    bool acabou = false;
+    int feitas = 0;
+    QPointer<TGeraEtiquetaTesteira> trabalhador;
+    e.reabrirConsultas = [&] {
+        if (++feitas == 2)
+            trabalhador->requestInterruption();
+    };
+    e.aoTerminar = [&](const TEtiqueta&) {
+        acabou = true;
+    };
+    trabalhador = TGeraEtiquetaTesteira::CriarEtq(e);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return acabou; }, 30000));
+    EXPECT_EQ(caixas().size(), 2);
+
+    acabou = false;
+    e.reabrirConsultas = nullptr;
+    TGeraEtiquetaTesteira::CriarEtq(e);
+    EXPECT_TRUE(TGeraEtiquetaTesteira::encerrarTodos());
+    EXPECT_TRUE(acabou);
+    EXPECT_LT(caixas().size(), 52);
+    EXPECT_TRUE(TFixCriticalSection::travaEtiquetas()->TryEnter());
+    TFixCriticalSection::travaEtiquetas()->Leave();
 }
 
 // A second copy marks the box and records the reason, the station and the

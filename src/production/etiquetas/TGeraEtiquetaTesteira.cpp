@@ -11,6 +11,10 @@
 #include "Transacao.h"
 #include "ValidacaoEtiquetaTesteira.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -21,6 +25,18 @@ namespace desossa {
 namespace {
 
 std::atomic<int> g_sequencia{0};
+
+// The workers still running.
+QMutex& travaAtivos()
+{
+    static QMutex m;
+    return m;
+}
+QSet<TGeraEtiquetaTesteira*>& ativos()
+{
+    static QSet<TGeraEtiquetaTesteira*> s;
+    return s;
+}
 
 const QString SqlCodigoFabrica = uR"(select /*PRG #8214*/ lp.codigo_fabrica, lp.codigo_empresa
   from korva_pcp.linha_producao lp
@@ -110,6 +126,13 @@ QVariant nuloSeZero(double v)
 
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq) : etiqueta_(etq) {}
 
+TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
+{
+    wait();
+    QMutexLocker l(&travaAtivos());
+    ativos().remove(this);
+}
+
 TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna)
 {
     auto* w = new TGeraEtiquetaTesteira(etq);
@@ -119,8 +142,39 @@ TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, boo
                              ? BaseDados::obter(BaseDados::Principal).connectionName()
                              : nome;
     connect(w, &QThread::finished, w, &QObject::deleteLater);
+    {
+        QMutexLocker l(&travaAtivos());
+        ativos().insert(w);
+    }
     w->start();
     return w;
+}
+
+bool TGeraEtiquetaTesteira::encerrarTodos(int limiteMs)
+{
+    const auto vivos = [] {
+        QMutexLocker l(&travaAtivos());
+        return ativos().values();
+    };
+    for (TGeraEtiquetaTesteira* w : vivos())
+        w->requestInterruption();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const QList<TGeraEtiquetaTesteira*> lista = vivos();
+        if (std::all_of(lista.begin(), lista.end(), [](auto* w) { return w->isFinished(); })) {
+            // Deleted here rather than by their pending deleteLater, which the
+            // module being unloaded would never see (deleting an object drops
+            // its posted events).
+            for (TGeraEtiquetaTesteira* w : lista)
+                delete w;
+            return true;
+        }
+        if (t.elapsed() > limiteMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
 }
 
 void TGeraEtiquetaTesteira::naTela(const std::function<void()>& f)

@@ -38,7 +38,14 @@ class DESOSSA_PRODUCTION_EXPORT TGeraEtiquetaTesteira : public QThread
 public:
     static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna = false);
 
+    ~TGeraEtiquetaTesteira() override;
+
     bool processoTerminado() const { return m_terminado; }
+    // Module unload: asks every running worker to stop after its current
+    // label, waits for them (the screen's event loop keeps turning, so
+    // their screen calls are answered), at most limiteMs, and deletes them.
+    // False when one is still running. Runs on the screen's thread.
+    static bool encerrarTodos(int limiteMs = 30000);
     // The worker's copy of the request (results: idLoteEntradaGerado,
     // retornoValidacaoTesteira, iteracaoEtiquetas). Read it after the end.
     const TEtiqueta& etiqueta() const { return etiqueta_; }
