@@ -10,8 +10,8 @@
 #include "EstornoEtiqueta.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
-#include "TF_PesagemDesossaDetalhe.h"
 #include "TF_ImpressaoEtiquetaInternaGRF.h"
+#include "TF_PesagemDesossaDetalhe.h"
 #include "TF_PesagemDesossaDetalheEstorno.h"
 #include "TF_PesagemDesossaRetorno.h"
 
@@ -180,6 +180,21 @@ TEST_F(EstornoEtiquetaTeste, CodigosRecusadosComSuasMensagens)
         EXPECT_EQ(l.mensagem, c.mensagem);
         EXPECT_FALSE(l.podeConfirmar());
     }
+}
+
+// A product quartered automatically is named for the station's product
+// field after its reversal.
+TEST_F(EstornoEtiquetaTeste, ProdutoDeQuarteioAutomatico)
+{
+    EstornoEtiqueta estorno(2001, 1, 1);
+    executar(u"UPDATE korva.config_korva SET gerar_estoque_abate = 'X'"_s);
+    executar(u"INSERT INTO korva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
+             u"VALUES (4, 1) ON CONFLICT (sequencial_produto) DO UPDATE SET ativo = 1"_s);
+    EXPECT_EQ(estorno.produtoQuarteioAutomatico(u"1004"_s), u"1004"_s);
+    EXPECT_EQ(estorno.produtoQuarteioAutomatico(QString()), QString()); // the undo of F10
+    executar(
+        u"UPDATE korva_pcp.regra_quarteio_automatico SET ativo = 0 WHERE sequencial_produto = 4"_s);
+    EXPECT_EQ(estorno.produtoQuarteioAutomatico(u"1004"_s), QString());
 }
 
 // Every box of the rack weighed in the order: all reversed in one go.

@@ -246,6 +246,19 @@ EstornoEtiqueta::Leitura EstornoEtiqueta::consultar(const QString& codigo) const
     return r;
 }
 
+QString EstornoEtiqueta::produtoQuarteioAutomatico(const QString& codigoProduto) const
+{
+    if (codigoProduto.isEmpty())
+        return {};
+    Consulta q(m_base);
+    q.setSql(SqlVerificaQuarteioAutomatico);
+    q.bind(u"CODIGO_PRODUTO"_s, codigoProduto);
+    q.abrir();
+    if (q.eof() || q.campo(u"quarteio_automatico"_s).toInt() != 1)
+        return {};
+    return q.campo(u"codigo_produto"_s).toString();
+}
+
 void EstornoEtiqueta::desfazer(const QSqlDatabase& db, const Etiqueta& e) const
 {
     // The automatic quartering of a traceability label: the slaughter record

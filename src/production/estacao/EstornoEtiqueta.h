@@ -121,6 +121,11 @@ public:
     // (traceability label) or 'C' (box number). False when none.
     bool localizar(QChar tipo, const QString& valor, Etiqueta* etiqueta) const;
 
+    // Q_VerificaQuarteioAutomatico: the product's code when it is quartered
+    // automatically (the station takes it into its product field after the
+    // reversal); empty otherwise.
+    QString produtoQuarteioAutomatico(const QString& codigoProduto) const;
+
     static Detalhes detalhesDe(const Etiqueta& e, const QString& usuario);
     static EstornoUltimaPesagem::Caixa caixaDe(const Etiqueta& e);
 

@@ -130,9 +130,20 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
     F_PesagemDesossaDetalheEstorno = &dialogo;
     const auto esquecer = qScopeGuard([this] { F_PesagemDesossaDetalheEstorno = nullptr; });
     dialogo.exec();
-    if (dialogo.ConfimadoEstorno() &&
-        estorno.estornar(dialogo.etiqueta()) != EstornoEtiqueta::Resultado::Estornada)
-        aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
+    if (dialogo.ConfimadoEstorno()) {
+        if (estorno.estornar(dialogo.etiqueta()) != EstornoEtiqueta::Resultado::Estornada) {
+            aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
+        } else {
+            // A product quartered automatically comes back into the product
+            // field, checked as if typed.
+            const QString produto =
+                estorno.produtoQuarteioAutomatico(dialogo.etiqueta().codigoProduto);
+            if (!produto.isEmpty()) {
+                e.codigoProduto = produto;
+                s.produto().Edit3Exit();
+            }
+        }
+    }
     if (dialogo.ConfimadoEstorno() || dialogo.gancheiraEstornada())
         s.AtualizaGrids();
     atualizarTela();
