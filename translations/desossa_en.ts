@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending finished!</translation>
+    </message>
+</context>
+<context>
     <name>desossa</name>
     <message>
         <source>Porta de Comunicação parametrizada %1 não existe ou está indisponível.</source>
@@ -276,6 +319,37 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
     </message>
 </context>
 <context>
+    <name>desossa::EnvioGraficos</name>
+    <message>
+        <source>Porta inválida! (</source>
+        <translation>Invalid port! (</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo </source>
+        <translation>SUCCESS: File </translation>
+    </message>
+    <message>
+        <source> OK!</source>
+        <translation> OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>FALHA: </source>
+        <translation>FAILURE: </translation>
+    </message>
+    <message>
+        <source>. Arquivo </source>
+        <translation>. File </translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+</context>
+<context>
     <name>desossa::ErroConexao</name>
     <message>
         <source>A conexão com o banco de dados foi perdida durante a confirmação da gravação e foi restabelecida. Confira se a gravação foi concluída antes de repetir a operação.</source>
@@ -347,6 +421,29 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
     <message>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>The weighing cannot be started or undone! <byte value="xd"/>There is no active hanging-rail production order for company %1 !</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::EstornoEtiqueta</name>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>Label not Found!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.</source>
+        <translation>The Label read belongs to Hook Rack %1.</translation>
+    </message>
+    <message>
+        <source>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>To reverse, enter the Hook Rack label!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um código de rastreabilidade válido.</source>
+        <translation>'%1' is not a valid traceability code.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +913,105 @@ Check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::PesagemRetorno</name>
+    <message>
+        <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
+        <translation>Invalid Label, or Deboning Entry not Done!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
+        <translation>The Production Order for the Label Read was not found!</translation>
+    </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção </source>
+        <translation>The Production Order </translation>
+    </message>
+    <message>
+        <source> Linha: </source>
+        <translation> Line: </translation>
+    </message>
+    <message>
+        <source> Data: </source>
+        <translation> Date: </translation>
+    </message>
+    <message>
+        <source> , não esta ativa no Controle de Produção!</source>
+        <translation> , is not active in Production Control!</translation>
+    </message>
+    <message>
+        <source>Valor Tara (</source>
+        <translation>Tare Value (</translation>
+    </message>
+    <message>
+        <source>) não pode ser menor que zero!</source>
+        <translation>) cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>The Barcode must be entered!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código do Produto!</source>
+        <translation>The Product Code must be entered!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!</source>
+        <translation>Zero Weight(0)!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido!!</source>
+        <translation>Invalid Weight!!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Peso da Etiqueta Lida: </source>
+        <translation>Attention! The Weight of the Label Read: </translation>
+    </message>
+    <message>
+        <source> é Menor que o Peso de Retorno: </source>
+        <translation> is Less than the Return Weight: </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa.</source>
+        <translation>The box number could not be generated.</translation>
+    </message>
+    <message>
+        <source>Linha de produção %1 não encontrada.</source>
+        <translation>Production line %1 not found.</translation>
+    </message>
+    <message>
+        <source>Etiqueta : </source>
+        <translation>Label : </translation>
+    </message>
+    <message>
+        <source>. Peso Liquido: </source>
+        <translation>. Net Weight: </translation>
+    </message>
+    <message>
+        <source>, Gravada com Sucesso</source>
+        <translation>, Saved Successfully</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>Label Number does not exist or was not read at the Slaughter Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
+        <translation>Operation not allowed! This Label was already written off the stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
+        <translation>Operation not allowed! This Label was Cancelled or Used at the Deboning Entry!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>Reversal done successfully!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
@@ -1130,6 +1326,112 @@ Check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::TF_Impressao2Via</name>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Impressão Segunda Via </source>
+        <translation>Second Copy Printing </translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>Label Number does not exist or was already shipped!</translation>
+    </message>
+    <message>
+        <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>If the label was shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation>2nd Copy Reason not Found!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
+        <translation>The reason for the label's 2nd Copy is required!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The print port has not been selected!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with files must be selected!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::TF_ImpressaoEtiquetasMensagem</name>
     <message>
         <source>&amp;Sim</source>
@@ -1364,10 +1666,6 @@ Check whether one of them is installed!</translation>
         <translation>Raw material return is not available yet.</translation>
     </message>
     <message>
-        <source>O envio de gráficos ainda não está disponível.</source>
-        <translation>Sending graphics is not available yet.</translation>
-    </message>
-    <message>
         <source>Detalhes Entrada Produção</source>
         <translation>Production Entry Details</translation>
     </message>
@@ -1598,6 +1896,219 @@ Check whether one of them is installed!</translation>
     <message>
         <source>Última e&amp;tiqueta</source>
         <translation>Last &amp;label</translation>
+    </message>
+    <message>
+        <source>A etiqueta foi alterada em outro terminal. Nada foi estornado.</source>
+        <translation>The label was changed on another terminal. Nothing was reversed.</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook Rack Label not found in this Weighing!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaRetorno</name>
+    <message>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Raw Material Return Weighing</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-Clo&amp;se Weighing</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Open Weighing</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;R&amp;eversal</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via</source>
+        <translation>F10-2nd Copy</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Label:</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Box Number</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Peso Retornado</source>
+        <translation>Weight Returned</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe(m) pesagem(s) para esta operação.</source>
+        <translation>ATTENTION! There are no weighings for this operation.</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User not allowed to print label second copies! Check the permissions in the employee register!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Weighing Reversal</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Last Weighing</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Label</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Peças Etiqueta:</source>
+        <translation>Label Pieces:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>Label Number does not exist or was not read at the Slaughter Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta não informada!</source>
+        <translation>Operation not allowed! Label not entered!</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +2530,37 @@ Check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! </source>
+        <translation>Problems generating the label! </translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (</source>
+        <translation>Label Layout (</translation>
+    </message>
+    <message>
+        <source>) não localizado. Por favor verifique.</source>
+        <translation>) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de </source>
+        <translation>Labels : 1 of </translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
+        <translation>The reason for the label's 2nd Copy is required!</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: </source>
+        <translation>Labels Printed: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+</context>
+<context>
     <name>desossa::TabelaEdicao</name>
     <message>
         <source>Tabela fechada.</source>
@@ -2084,6 +2626,105 @@ Finish it before changing the hook rack!</translation>
     <message>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no balancer tare registered!</translation>
+    </message>
+</context>
+<context>
+    <name>desossa::ValidacaoEtiquetaTesteira</name>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; </source>
+        <translation>The Factory Code must be set in the Production Lines register! Line code =&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!</source>
+        <translation>Production Order not entered!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar!</source>
+        <translation>It must be entered!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>Enter the Lot!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>Enter the Product!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>Enter the Number of Pieces!</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>Invalid tare, it cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!</source>
+        <translation>Invalid weight!</translation>
+    </message>
+    <message>
+        <source>Peso 0(zerado)!</source>
+        <translation>Weight 0(zero)!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!</source>
+        <translation>Quantity below the minimum required for each box!</translation>
+    </message>
+    <message>
+        <source>( Mínimo: </source>
+        <translation>( Minimum: </translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: </source>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: </translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>Item Paused!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>Item already finished!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto </source>
+        <translation>Operation not allowed! There is already a manual production entry for product </translation>
+    </message>
+    <message>
+        <source> e OP </source>
+        <translation> and PO </translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>Language not registered for the selected product!</translation>
+    </message>
+    <message>
+        <source>Deve estar entre </source>
+        <translation>Must be between </translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Data de Produção(</source>
+        <translation>Production Date(</translation>
+    </message>
+    <message>
+        <source>) inválida!!</source>
+        <translation>) invalid!!</translation>
+    </message>
+    <message>
+        <source>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é </source>
+        <translation>The latest date allowed by the Materials parameters (parameter "Dias Futuro Estoque") is </translation>
+    </message>
+    <message>
+        <source>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Change the parameter or the production date of the Production Order.</translation>
+    </message>
+    <message>
+        <source>Data de Validade(</source>
+        <translation>Expiry Date(</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "TF_PesagemDesossaDetalhe.h"
 #include "TF_RelatorioPesagemDesossa.h"
 #include "TF_PesquisaGlobal.h"
+#include "TGeraEtiquetaTesteira.h"
 #include "TFixCriticalSection.h"
 
 #include <QApplication>
@@ -136,6 +137,8 @@ void ModuloDesossa::Ex_F_PesagemDesossa(bool modal)
 
 void ModuloDesossa::LibExit()
 {
+    // Label workers still printing finish their current label first.
+    TGeraEtiquetaTesteira::encerrarTodos();
     destruirReferencia(m_pesquisa);
     destruirReferencia(m_pesquisa2);
     destruirReferencia(m_pesquisa5);

@@ -168,6 +168,62 @@ EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCai
     return c;
 }
 
+int EstornoUltimaPesagem::desfazerPesagem(const QSqlDatabase& db, double idPesagemDesossa,
+                                          const QString& etiquetaRastreabilidade, const Caixa& c)
+{
+    auto executar = [&db](const QString& sql,
+                          std::initializer_list<std::pair<QString, QVariant>> binds) {
+        Consulta q(db);
+        q.setSql(sql);
+        for (const auto& [nome, valor] : binds)
+            q.bind(nome, valor);
+        q.executar();
+        return q.linhasAfetadas();
+    };
+
+    if (!etiquetaRastreabilidade.trimmed().startsWith(u'R') && c.flagProdutoComposto == 1) {
+        executar(SqlVoltaCaixaComposta, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
+        Consulta q(db);
+        q.setSql(SqlEntradaComposta);
+        q.bind(u"especie_movimento_composicao"_s, c.especieMovimento);
+        q.bind(u"id_lote_entrada_composicao"_s, c.idLoteEntrada);
+        q.bind(u"peso_composicao"_s, c.peso);
+        q.bind(u"sequencial_produto"_s, c.sequencialProduto);
+        q.bind(u"tipo_movimento_composicao"_s, c.tipoMovimento);
+        q.bind(u"numero_caixa_composicao"_s, c.numeroCaixa);
+        q.bind(u"id_parametro_lote_composicao"_s, c.idParametroLote);
+        q.bind(u"quantidade_composicao"_s, c.quantidade);
+        q.bind(u"id_linha_producao_composicao"_s, c.idLinhaProducao);
+        q.bind(u"codigo_almoxarifado_composicao"_s, c.codigoAlmoxarifado);
+        q.abrir();
+    }
+
+    // The reader weighings of the same box share the box's movements.
+    QList<double> ids{idPesagemDesossa};
+    if (c.idLoteEntrada != 0) {
+        Consulta q(db);
+        q.setSql(SqlPesagemDesossaLotes);
+        q.bind(u"id_lote_entrada"_s, c.idLoteEntrada);
+        q.abrir();
+        if (!q.eof() && q.campo(u"total_registros"_s).toDouble() > 1) {
+            ids.clear();
+            while (!q.eof()) {
+                ids << q.campo(0).toDouble();
+                q.proximo();
+            }
+        }
+    }
+    const QString lista = listaIds(ids);
+    executar(SqlLimpaContaCorrente, {{u"ids"_s, lista}});
+    executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"S"_s}});
+    executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"E"_s}});
+    const int apagadas = executar(SqlApagaPesagem, {{u"id_pesagem_desossa"_s, idPesagemDesossa}});
+    if (c.idLoteEntrada != 0)
+        executar(SqlApagaPesagensCaixa, {{u"id_lote_entrada"_s, c.idLoteEntrada}});
+    executar(SqlCaixaDisponivel, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
+    return apagadas;
+}
+
 EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemProducao,
                                                                int idLocalProducao,
                                                                const UltimaPesagem& ultima,
@@ -188,16 +244,6 @@ EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemPro
     if (!agora.existe || agora.idPesagemDesossa != ultima.idPesagemDesossa)
         return Resultado::Alterada;
 
-    auto executar = [&db](const QString& sql,
-                          std::initializer_list<std::pair<QString, QVariant>> binds) {
-        Consulta q(db);
-        q.setSql(sql);
-        for (const auto& [nome, valor] : binds)
-            q.bind(nome, valor);
-        q.executar();
-        return q.linhasAfetadas();
-    };
-
     // Without a box (not found, or consumed by the confirmation) the record
     // is reversed alone.
     QList<Caixa> alvo = caixas;
@@ -205,51 +251,11 @@ EstornoUltimaPesagem::Resultado EstornoUltimaPesagem::estornar(double idOrdemPro
         alvo << Caixa{};
     bool primeira = true;
     for (const Caixa& c : alvo) {
-        if (!ultima.etiquetaRastreabilidade.trimmed().startsWith(u'R') &&
-            c.flagProdutoComposto == 1) {
-            executar(SqlVoltaCaixaComposta, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
-            Consulta q(db);
-            q.setSql(SqlEntradaComposta);
-            q.bind(u"especie_movimento_composicao"_s, c.especieMovimento);
-            q.bind(u"id_lote_entrada_composicao"_s, c.idLoteEntrada);
-            q.bind(u"peso_composicao"_s, c.peso);
-            q.bind(u"sequencial_produto"_s, c.sequencialProduto);
-            q.bind(u"tipo_movimento_composicao"_s, c.tipoMovimento);
-            q.bind(u"numero_caixa_composicao"_s, c.numeroCaixa);
-            q.bind(u"id_parametro_lote_composicao"_s, c.idParametroLote);
-            q.bind(u"quantidade_composicao"_s, c.quantidade);
-            q.bind(u"id_linha_producao_composicao"_s, c.idLinhaProducao);
-            q.bind(u"codigo_almoxarifado_composicao"_s, c.codigoAlmoxarifado);
-            q.abrir();
-        }
-
-        // The reader weighings of the same box share the box's movements.
-        QList<double> ids{ultima.idPesagemDesossa};
-        if (c.idLoteEntrada != 0) {
-            Consulta q(db);
-            q.setSql(SqlPesagemDesossaLotes);
-            q.bind(u"id_lote_entrada"_s, c.idLoteEntrada);
-            q.abrir();
-            if (!q.eof() && q.campo(u"total_registros"_s).toDouble() > 1) {
-                ids.clear();
-                while (!q.eof()) {
-                    ids << q.campo(0).toDouble();
-                    q.proximo();
-                }
-            }
-        }
-        const QString lista = listaIds(ids);
-        executar(SqlLimpaContaCorrente, {{u"ids"_s, lista}});
-        executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"S"_s}});
-        executar(SqlApagaContaCorrente, {{u"ids"_s, lista}, {u"operacao"_s, u"E"_s}});
         const int apagadas =
-            executar(SqlApagaPesagem, {{u"id_pesagem_desossa"_s, ultima.idPesagemDesossa}});
+            desfazerPesagem(db, ultima.idPesagemDesossa, ultima.etiquetaRastreabilidade, c);
         if (primeira && apagadas != 1)
             return Resultado::Alterada; // rolled back by the transaction
         primeira = false;
-        if (c.idLoteEntrada != 0)
-            executar(SqlApagaPesagensCaixa, {{u"id_lote_entrada"_s, c.idLoteEntrada}});
-        executar(SqlCaixaDisponivel, {{u"id_lote_entrada_composicao"_s, c.idLoteEntrada}});
     }
     transacao.confirmar();
     return Resultado::Estornada;

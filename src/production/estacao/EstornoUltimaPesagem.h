@@ -3,6 +3,7 @@
 #include "desossa_production_export.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace desossa {
@@ -73,6 +74,16 @@ public:
     // rack's boxes).
     Resultado estornar(double idOrdemProducao, int idLocalProducao, const UltimaPesagem& ultima,
                        const QList<Caixa>& caixas) const;
+
+    // The rows of one weighing and its box, inside the caller's open
+    // transaction on `db`: the stock-movement links and rows of the weighing
+    // (and of the other reader weighings of the box), the weighing, every
+    // weighing that consumed the box, the composite box's stock entry, and
+    // the box made available again. Returns how many rows the delete of the
+    // weighing itself removed (0: it was gone already). Also used by the
+    // label reversal (EstornoEtiqueta).
+    static int desfazerPesagem(const QSqlDatabase& db, double idPesagemDesossa,
+                               const QString& etiquetaRastreabilidade, const Caixa& caixa);
 
 private:
     QString m_base;

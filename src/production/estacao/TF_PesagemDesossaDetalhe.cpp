@@ -1,6 +1,12 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
 #include "ArquivosPortaImpressora.h"
+#include "EstornoEtiqueta.h"
+#include "TF_PesagemDesossaDetalheEstorno.h"
+#include "TF_PesagemDesossaRetorno.h"
+#include "TF_ImpressaoEtiquetaInternaGRF.h"
+#include "EnvioGraficos.h"
+
 #include "BalancaEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
@@ -40,6 +46,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,6 +101,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
     m_confirmacao->conectar();
+    m_estacao->estornarEtiqueta = [this] { btnEstornarEtiquetasClick(); };
+    m_estacao->retornarMateriaPrima = [this] { btnRetornarMateriaPrimaClick(); };
     montarTela();
     ligarPaineis();
     traduzirEstacao();
@@ -106,6 +115,73 @@ TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
 {
     m_estacao->disconnect(this);
     m_estacao->fechar();
+}
+
+void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
+{
+    EstacaoPesagem& s = *m_estacao;
+    EstadoEstacao& e = s.estado();
+    const bool serial = s.leitura().parametroPeriferico.TipoLeitor == u"S"_s;
+    s.leitor().fecharPorta();
+    const auto reabrir = qScopeGuard([&s, serial] {
+        if (serial)
+            s.leitor().abrirPorta();
+    });
+    EstornoEtiqueta estorno(e.idOrdemEstacao(), e.painel.linha.codigoEmpresa,
+                            e.versaoControleEstoque);
+    TF_PesagemDesossaDetalheEstorno dialogo(estorno, *this, serial, this);
+    dialogo.somErro = [&s] { s.TocarSom(1); };
+    F_PesagemDesossaDetalheEstorno = &dialogo;
+    const auto esquecer = qScopeGuard([this] { F_PesagemDesossaDetalheEstorno = nullptr; });
+    dialogo.exec();
+    if (dialogo.ConfimadoEstorno()) {
+        if (estorno.estornar(dialogo.etiqueta()) != EstornoEtiqueta::Resultado::Estornada) {
+            aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
+        } else {
+            // A product quartered automatically comes back into the product
+            // field, checked as if typed.
+            const QString produto =
+                estorno.produtoQuarteioAutomatico(dialogo.etiqueta().codigoProduto);
+            if (!produto.isEmpty()) {
+                e.codigoProduto = produto;
+                s.produto().Edit3Exit();
+            }
+        }
+    }
+    if (dialogo.ConfimadoEstorno() || dialogo.gancheiraEstornada())
+        s.AtualizaGrids();
+    atualizarTela();
+}
+
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    EstadoEstacao& e = m_estacao->estado();
+    EnvioGraficos envio;
+    envio.carregarLayouts(e.FpLayout, e.idOrdemEstacao(), e.painel.linha.idLayoutEtqEntradaDesossa);
+    const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
+    TF_ImpressaoEtiquetaInternaGRF tela(envio, porta, e.nomeTerminal, this);
+    F_ImpressaoEtiquetaInternaGRF = &tela;
+    const auto esquecer = qScopeGuard([this] { F_ImpressaoEtiquetaInternaGRF = nullptr; });
+    tela.exec();
+}
+
+void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
+{
+    EstacaoPesagem& s = *m_estacao;
+    EstadoEstacao& e = s.estado();
+    PesagemRetorno::Contexto c;
+    c.idOrdemProducao = e.idOrdemEstacao();
+    c.idTabelaPcp = e.idTabelaEstacao();
+    c.idLinhaProducao = e.painel.linha.idLinhaProducao;
+    c.codigoEmpresa = e.painel.linha.codigoEmpresa;
+    c.nomeTerminal = e.nomeTerminal;
+    const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
+    TF_PesagemDesossaRetorno tela(c, porta, s.leitura().taraTotal(), this);
+    F_PesagemDesossaRetorno = &tela;
+    const auto esquecer = qScopeGuard([this] { F_PesagemDesossaRetorno = nullptr; });
+    tela.exec();
+    s.AtualizaGrids();
+    atualizarTela();
 }
 
 // ---------------------------------------------------------------------------
@@ -148,8 +224,7 @@ void TF_PesagemDesossaDetalhe::montarTela()
         else
             informacao(tr("O retorno de matéria-prima ainda não está disponível."));
     });
-    connect(B_CarregarGRF, &QAction::triggered, this,
-            [this] { informacao(tr("O envio de gráficos ainda não está disponível.")); });
+    connect(B_CarregarGRF, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::B_CarregarGRFClick);
 
     // --- Header -------------------------------------------------------------
     auto* cabecalho = new QGridLayout;

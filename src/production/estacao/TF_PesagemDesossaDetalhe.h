@@ -132,6 +132,19 @@ signals:
     // Shown and ready for input (the benchmark waits for it).
     void estacaoPronta();
 
+public:
+    // "Alt+F10-Et&iq.": the reversal dialog, then the reversal of the label
+    // confirmed in it. The dialog while it is open (tests drive it).
+    void btnEstornarEtiquetasClick();
+    class TF_PesagemDesossaDetalheEstorno* F_PesagemDesossaDetalheEstorno = nullptr;
+    // "&Retornar Matéria-Prima": the return weighing of the order; the
+    // screen while it is open (tests drive it).
+    void btnRetornarMateriaPrimaClick();
+    class TF_PesagemDesossaRetorno* F_PesagemDesossaRetorno = nullptr;
+    // "&Carregar GRF": the graphic packages of the order's layouts.
+    void B_CarregarGRFClick();
+    class TF_ImpressaoEtiquetaInternaGRF* F_ImpressaoEtiquetaInternaGRF = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,301 @@
+#include "TF_PesagemDesossaRetorno.h"
+
+#include "TF_Impressao2Via.h"
+#include "TF_MensagemPadrao.h"
+#include "TF_PesagemDesossaRetornoEstorno.h"
+#include "TF_VerificaSenha.h"
+#include "TGeraEtiquetaTesteira.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace desossa {
+
+TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(const PesagemRetorno::Contexto& contexto,
+                                                   QString portaImpressora, double tara,
+                                                   QWidget* parent)
+    : TF_Global_Form5(parent), m_retorno(contexto), m_porta(std::move(portaImpressora))
+{
+    setObjectName(u"F_PesagemDesossaRetorno"_s);
+    btnAbrirPesagem = adicionarBotao(u"btnAbrirPesagem"_s);
+    btnAbrirPesagem->setShortcut(Qt::Key_F1);
+    btnEstorno = adicionarBotao(u"btnEstorno"_s);
+    btnEstorno->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    btnSegundaViaGarrao = adicionarBotao(u"btnSegundaViaGarrao"_s);
+    btnSegundaViaGarrao->setShortcut(Qt::Key_F10);
+    connect(btnAbrirPesagem, &QAction::triggered, this,
+            &TF_PesagemDesossaRetorno::btnAbrirPesagemClick);
+    connect(btnEstorno, &QAction::triggered, this, &TF_PesagemDesossaRetorno::btnEstornoClick);
+    connect(btnSegundaViaGarrao, &QAction::triggered, this,
+            &TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick);
+
+    auto* etiqueta = new QGroupBox(this);
+    auto* fe = new QFormLayout(etiqueta);
+    chkManual = new QCheckBox(etiqueta);
+    chkManual->setShortcut(Qt::Key_F6);
+    chkManual->setChecked(true);
+    edtManualID = new QLineEdit(etiqueta);
+    edtManualID->setObjectName(u"edtManualID"_s);
+    fe->addRow(chkManual, edtManualID);
+    const auto rotulo = [&](QWidget* w) {
+        auto* r = new QLabel(etiqueta);
+        m_rotulos << r;
+        fe->addRow(r, w);
+    };
+    edtProduto = new QLineEdit(etiqueta);
+    edtProduto->setObjectName(u"edtProduto"_s);
+    rotulo(edtProduto);
+    lblDescricaoProduto = new QLabel(etiqueta);
+    fe->addRow(QString(), lblDescricaoProduto);
+    txtDataProducao = new QLabel(etiqueta);
+    rotulo(txtDataProducao);
+    txtDataValidade = new QLabel(etiqueta);
+    rotulo(txtDataValidade);
+    txtPesoEtiqueta = new QLabel(etiqueta);
+    rotulo(txtPesoEtiqueta);
+    areaTela()->addWidget(etiqueta);
+
+    auto* pesagem = new QGroupBox(this);
+    auto* fp = new QFormLayout(pesagem);
+    const auto rotuloP = [&](QWidget* w) {
+        auto* r = new QLabel(pesagem);
+        m_rotulos << r;
+        fp->addRow(r, w);
+    };
+    edtPecas = new QSpinBox(pesagem);
+    edtPecas->setRange(1, 9999);
+    rotuloP(edtPecas);
+    edtTara = new QDoubleSpinBox(pesagem);
+    edtTara->setDecimals(3);
+    edtTara->setRange(-999, 9999);
+    edtTara->setValue(tara);
+    rotuloP(edtTara);
+    edtLiquido = new QDoubleSpinBox(pesagem);
+    edtLiquido->setObjectName(u"edtLiquido"_s);
+    edtLiquido->setDecimals(3);
+    edtLiquido->setRange(0, 99999);
+    rotuloP(edtLiquido);
+    btnConfirma = new QPushButton(pesagem);
+    btnConfirma->setObjectName(u"btnConfirma"_s);
+    btnConfirma->setShortcut(Qt::Key_F5);
+    fp->addRow(btnConfirma);
+    areaTela()->addWidget(pesagem);
+    connect(btnConfirma, &QPushButton::clicked, this, &TF_PesagemDesossaRetorno::btnConfirmaClick);
+
+    lblMensagem = new QLabel(this);
+    lblMensagem->setObjectName(u"lblMensagem"_s);
+    areaTela()->addWidget(lblMensagem);
+    grdRetorno = new QTableWidget(0, 6, this);
+    grdRetorno->setObjectName(u"grdRetorno"_s);
+    grdRetorno->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRetorno->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRetorno->horizontalHeader()->setStretchLastSection(true);
+    areaTela()->addWidget(grdRetorno, 1);
+    connect(edtManualID, &QLineEdit::editingFinished, this,
+            &TF_PesagemDesossaRetorno::edtManualIDExit);
+    traduzirTela();
+    resize(900, 640);
+    atualizar();
+}
+
+void TF_PesagemDesossaRetorno::traduzirTela()
+{
+    TF_Global_Form5::traduzirTela();
+    setWindowTitle(tr("Pesagem Retorno de Matéria-Prima"));
+    if (!btnConfirma)
+        return;
+    btnAbrirPesagem->setText(m_aberta ? tr("F1-E&ncerrar Pesagem") : tr("F1-&Abrir Pesagem"));
+    btnEstorno->setText(tr("Ctrl+F2-&E&storno"));
+    btnSegundaViaGarrao->setText(tr("F10-2ª Via"));
+    chkManual->setText(tr("<F6>Etiqueta:"));
+    btnConfirma->setText(tr("<F5> - &Confirma"));
+    const QStringList r{tr("Produto:"),       tr("Data Produção:"), tr("Data Validade:"),
+                        tr("Peso Etiqueta:"), tr("Peças"),          tr("Tara <F8>:"),
+                        tr("Líquido")};
+    for (int i = 0; i < m_rotulos.size() && i < r.size(); ++i)
+        m_rotulos[i]->setText(r[i]);
+    grdRetorno->setHorizontalHeaderLabels({tr("Número Caixa"), tr("Produto"), tr("Produção"),
+                                           tr("Validade"), tr("Peso Retornado"), tr("Peças")});
+}
+
+void TF_PesagemDesossaRetorno::avisar(const QString& texto, int tamanho)
+{
+    if (mensagem)
+        mensagem(texto, tamanho);
+    else
+        mostrarMensagemPadrao(texto, tamanho, true);
+}
+
+void TF_PesagemDesossaRetorno::atualizar()
+{
+    m_lista = m_retorno.retornos();
+    grdRetorno->setRowCount(int(m_lista.size()));
+    const QLocale c(QLocale::C);
+    for (int i = 0; i < m_lista.size(); ++i) {
+        const auto& r = m_lista[i];
+        const QStringList v{r.numeroCaixa,
+                            r.descricao,
+                            r.dataProducao.toDate().toString(u"dd/MM/yyyy"_s),
+                            r.dataValidade.toDate().toString(u"dd/MM/yyyy"_s),
+                            c.toString(r.peso, 'f', 3),
+                            QString::number(r.quantidade, 'f', 0)};
+        for (int j = 0; j < v.size(); ++j)
+            grdRetorno->setItem(i, j, new QTableWidgetItem(v[j]));
+    }
+    if (!m_lista.isEmpty())
+        grdRetorno->selectRow(0);
+    m_pesando = false;
+    btnConfirma->setEnabled(false);
+    lblMensagem->clear();
+}
+
+void TF_PesagemDesossaRetorno::btnAbrirPesagemClick()
+{
+    m_aberta = !m_aberta;
+    edtManualID->clear();
+    edtProduto->clear();
+    m_pesando = false;
+    btnConfirma->setEnabled(false);
+    traduzirTela();
+    if (m_aberta)
+        edtManualID->setFocus();
+}
+
+void TF_PesagemDesossaRetorno::edtManualIDExit()
+{
+    QString numero = edtManualID->text().trimmed();
+    if (numero.isEmpty())
+        return;
+    if (chkManual->isChecked()) {
+        numero = m_retorno.completarNumero(numero);
+        edtManualID->setText(numero);
+    }
+    QString msg;
+    if (!m_retorno.verificarEtiqueta(numero, &m_etiqueta, &msg)) {
+        m_pesando = false;
+        btnConfirma->setEnabled(false);
+        avisar(msg, 24);
+        edtManualID->setFocus();
+        return;
+    }
+    edtProduto->setText(m_etiqueta.codigoProduto);
+    lblDescricaoProduto->setText(m_etiqueta.descricao);
+    txtDataProducao->setText(m_etiqueta.dataProducao.toDate().toString(u"dd/MM/yyyy"_s));
+    txtDataValidade->setText(m_etiqueta.dataValidade.toDate().toString(u"dd/MM/yyyy"_s));
+    txtPesoEtiqueta->setText(QLocale(QLocale::C).toString(m_etiqueta.pesoDesossa, 'f', 3));
+    m_pesando = true;
+    btnConfirma->setEnabled(m_aberta);
+}
+
+void TF_PesagemDesossaRetorno::imprimir(const TEtiqueta& requisicao)
+{
+    TEtiqueta e = requisicao;
+    e.tela = this;
+    e.mostrarMensagem = [this](const QString& t, int tamanho, bool) {
+        avisar(t, tamanho);
+    };
+    e.aoTerminar = [this](const TEtiqueta&) {
+        --m_pendentes;
+        atualizar();
+    };
+    ++m_pendentes;
+    TGeraEtiquetaTesteira::CriarEtq(e);
+}
+
+void TF_PesagemDesossaRetorno::btnConfirmaClick()
+{
+    if (!btnConfirma->isEnabled() || m_estorno || !m_pesando)
+        return;
+    PesagemRetorno::PedidoEtiqueta pedido;
+    const PesagemRetorno::Resultado r =
+        m_retorno.confirmar(edtManualID->text(), edtProduto->text(), m_etiqueta,
+                            edtLiquido->value(), edtTara->value(), edtPecas->value(), &pedido);
+    if (!r.ok) {
+        avisar(r.mensagem, r.tamanhoFonte);
+        if (r.erroEtiqueta)
+            edtManualID->setFocus();
+        return;
+    }
+    const QString linha = r.mensagem;
+    edtManualID->clear();
+    edtLiquido->setValue(0);
+    atualizar();
+    lblMensagem->setText(linha);
+    imprimir(m_retorno.requisicao(pedido, m_porta));
+}
+
+void TF_PesagemDesossaRetorno::btnEstornoClick()
+{
+    if (m_lista.isEmpty()) {
+        avisar(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), 24);
+        return;
+    }
+    m_estorno = true;
+    const auto fim = qScopeGuard([this] {
+        m_estorno = false;
+        F_PesagemDesossaRetornoEstorno = nullptr;
+        atualizar();
+    });
+    TF_PesagemDesossaRetornoEstorno dialogo(m_retorno, this);
+    dialogo.mensagem = [this](const QString& t) {
+        avisar(t, 24);
+    };
+    F_PesagemDesossaRetornoEstorno = &dialogo;
+    dialogo.exec();
+}
+
+void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
+{
+    if (m_lista.isEmpty()) {
+        avisar(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), 24);
+        return;
+    }
+    const int linha = qMax(0, grdRetorno->currentRow());
+    const PesagemRetorno::Retorno retorno = m_lista.value(linha);
+    QString usuario;
+    if (liberarSegundaVia) {
+        usuario = liberarSegundaVia();
+    } else {
+        TF_VerificaSenha login(this);
+        if (login.exec() == QDialog::Accepted && login.Conectou) {
+            if (PesagemRetorno::usuarioPodeSegundaVia(login.Usuario->text()))
+                usuario = login.Usuario->text();
+            else
+                avisar(tr("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as "
+                          "permissões no cadastro de funcionário!"),
+                       27);
+        }
+    }
+    if (usuario.isEmpty())
+        return;
+    double motivo = 0;
+    if (motivoSegundaVia) {
+        motivo = motivoSegundaVia(retorno.idLoteEntradaRetorno);
+    } else {
+        TF_Impressao2Via dialogo(this);
+        dialogo.idLoteEntrada = retorno.idLoteEntradaRetorno;
+        if (dialogo.exec() == QDialog::Accepted)
+            motivo = dialogo.motivo();
+    }
+    if (motivo == 0)
+        return;
+    imprimir(
+        m_retorno.requisicao(PesagemRetorno::pedidoSegundaVia(retorno, motivo), m_porta, usuario));
+}
+
+} // namespace desossa
