@@ -13,7 +13,11 @@
 // - a server away for 30 s: the actions meanwhile say it is unreachable,
 //   the first one after it is back works;
 // - the label printer away: the weighing is refused and rolled back, and
-//   recorded as soon as the printer is back, without reopening the station.
+//   recorded as soon as the printer is back, without reopening the station;
+// - failover: the station's settings name a primary and its synchronous
+//   standby (two clusters of the test's own); the primary stops, the standby
+//   is promoted, and the weighings go on on the new primary with nothing
+//   confirmed lost.
 #include "BancoTeste.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
@@ -33,6 +37,7 @@
 #include <memory>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -121,6 +126,10 @@ protected:
             c.servidor = u"127.0.0.1"_s;
             c.porta = proxy->porta();
         }
+        sessao(c);
+    }
+    void sessao(const ConfiguracaoConexao& c)
+    {
         m_sessao = c.abrir(u"estacao_reconexao"_s);
         QSqlDatabase s = m_sessao;
         BaseDados::registrar(BaseDados::Principal, [s] { return s; });
@@ -172,15 +181,17 @@ protected:
         }
         return m_dialogos.tudo + lido;
     }
-    int pesagens(double idLote)
+    int pesagens(double idLote, const QSqlDatabase& banco = db())
     {
-        return valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = %1"_s.arg(idLote))
+        return valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = %1"_s.arg(idLote),
+                     banco)
             .toInt();
     }
-    int consumida(double idLote)
+    int consumida(double idLote, const QSqlDatabase& banco = db())
     {
         return valor(u"SELECT coalesce(cancelado, 0) FROM korva_pcp.lote_entrada WHERE id_lote_entrada = %1"_s
-                         .arg(idLote))
+                         .arg(idLote),
+                     banco)
             .toInt();
     }
     static std::string socketDoCluster()
@@ -327,6 +338,78 @@ TEST_F(ReconexaoEstacao, ImpressoraAusenteEDeVoltaSemReabrirAEstacao)
     EXPECT_EQ(pesagens(510), 1);
     EXPECT_EQ(consumida(510), 1);
     EXPECT_TRUE(teste::esperar([&] { return recebido.contains("^XZ"); }, 5000));
+}
+
+// The pair of clusters of the failover test (tests/support/par_replicado.sh).
+class ParReplicado
+{
+public:
+    ParReplicado() : m_dir(u"/tmp/desossa-par-%1"_s.arg(QCoreApplication::applicationPid())) {}
+    ~ParReplicado() { rodar({u"remover"_s, m_dir}); }
+    bool rodar(QStringList argumentos)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(u"bash"_s, QStringList{QStringLiteral(DESOSSA_FONTES "/tests/support/par_replicado.sh")} + argumentos);
+        const bool ok = p.waitForFinished(240000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok)
+            ADD_FAILURE() << argumentos.join(u' ').toStdString() << ": " << p.readAll().toStdString();
+        return ok;
+    }
+    bool criar() { return rodar({u"criar"_s, m_dir, QStringLiteral(DESOSSA_ADMIN)}); }
+    ConfiguracaoConexao configuracao() const
+    {
+        ConfiguracaoConexao c;
+        c.servidor = m_dir + u"/a,"_s + m_dir + u"/b"_s;
+        c.usuario = u"desossa_admin"_s;
+        c.arquivoSenha = m_dir + u"/senha"_s;
+        c.nomeBanco = u"desossa"_s;
+        return c;
+    }
+    const QString& dir() const { return m_dir; }
+
+private:
+    QString m_dir;
+};
+
+TEST_F(ReconexaoEstacao, FailoverParaOReservaPromovido)
+{
+    ParReplicado par;
+    ASSERT_TRUE(par.criar());
+    sessao(par.configuracao());
+    EXPECT_FALSE(valor(u"SELECT pg_is_in_recovery()"_s, m_sessao).toBool());
+    const QString socketAntes = valor(u"SELECT current_setting('unix_socket_directories')"_s, m_sessao).toString();
+    EXPECT_EQ(socketAntes, par.dir() + u"/a"_s);
+    for (const QString& sql :
+         {u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+          u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s,
+          u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+          u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, pesagem_desossa_manual, "
+          u"pesagem_desossa_leitor) VALUES (92, 'TESTE', current_user, 1, 1, 1, 1)"_s})
+        executar(sql, m_sessao);
+    abrir();
+    caixaLida(510, u"00010010"_s, u"20.210"_s);
+    ASSERT_EQ(confirmar(), QStringList());
+
+    // The primary goes down, the standby becomes the primary.
+    ASSERT_TRUE(par.rodar({u"promover"_s, par.dir()}));
+    ASSERT_TRUE(par.rodar({u"parar-primario"_s, par.dir()}));
+
+    caixaLida(511, u"00010011"_s, u"20.740"_s);
+    EXPECT_EQ(confirmar(), QStringList{Restabelecida});
+    EXPECT_EQ(valor(u"SELECT current_setting('unix_socket_directories')"_s, m_sessao).toString(),
+              par.dir() + u"/b"_s);
+    EXPECT_FALSE(valor(u"SELECT pg_is_in_recovery()"_s, m_sessao).toBool());
+    EXPECT_EQ(confirmar(), QStringList());
+
+    // On the new primary: the weighing confirmed before the failover (the
+    // standby was synchronous) and the one after, each once.
+    EXPECT_EQ(pesagens(510, m_sessao), 1);
+    EXPECT_EQ(pesagens(511, m_sessao), 1);
+    EXPECT_EQ(consumida(510, m_sessao), 1);
+    EXPECT_EQ(consumida(511, m_sessao), 1);
+    m_confirmacao.reset();
+    m_estacao.reset();
 }
 
 } // namespace
