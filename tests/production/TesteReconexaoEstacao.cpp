@@ -14,6 +14,8 @@
 //   the first one after it is back works;
 // - the label printer away: the weighing is refused and rolled back, and
 //   recorded as soon as the printer is back, without reopening the station;
+// - the status strip's states follow the scale, the printer and the
+//   database as they go away and come back;
 // - failover: the station's settings name a primary and its synchronous
 //   standby (two clusters of the test's own); the primary stops, the standby
 //   is promoted, and the weighings go on on the new primary with nothing
@@ -25,6 +27,7 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
+#include "EstadoDispositivos.h"
 #include "EstadoEstacao.h"
 #include "EstadoLeituraBalanca.h"
 #include "Espera.h"
@@ -338,6 +341,59 @@ TEST_F(ReconexaoEstacao, ImpressoraAusenteEDeVoltaSemReabrirAEstacao)
     EXPECT_EQ(pesagens(510), 1);
     EXPECT_EQ(consumida(510), 1);
     EXPECT_TRUE(teste::esperar([&] { return recebido.contains("^XZ"); }, 5000));
+}
+
+TEST_F(ReconexaoEstacao, FaixaDeEstadoAcompanhaOsDispositivos)
+{
+    using S = EstadoDispositivos::Situacao;
+    teste::ProxyBanco proxy(socketDoCluster());
+    sessao(&proxy);
+    QTcpServer impressora;
+    ASSERT_TRUE(impressora.listen(QHostAddress::LocalHost));
+    const quint16 porta = impressora.serverPort();
+    abrir(u"tcp:127.0.0.1:%1"_s.arg(porta));
+    EstadoDispositivos d(m_estacao->estado(), [this] { return m_porta; });
+    d.atualizar();
+    EXPECT_TRUE(teste::esperar([&] { return d.impressora().situacao == S::Conectado; }));
+    EXPECT_EQ(d.banco().situacao, S::Conectado);
+    EXPECT_EQ(d.textoBanco(), u"Banco: conectado"_s);
+    EXPECT_EQ(d.balanca().situacao, S::NaoVerificado); // "Leitor": no scale
+
+    // The scale of the "Balança" form, reconnecting and back.
+    EstadoEstacao& e = m_estacao->estado();
+    e.tela.formaEntrada = 0;
+    e.tela.avisoBalanca = u"Balança desconectada (COM1). Tentando reconectar..."_s;
+    d.atualizar();
+    EXPECT_EQ(d.textoBalanca(), u"Balança: reconectando"_s);
+    e.tela.avisoBalanca.clear();
+    d.atualizar();
+    EXPECT_EQ(d.balanca().situacao, S::Conectado);
+    e.tela.formaEntrada = 2;
+
+    // Printer and server away: each says since when; back: connected.
+    impressora.close();
+    proxy.ausente(true);
+    const QDateTime antes = QDateTime::currentDateTime();
+    d.atualizar();
+    EXPECT_TRUE(teste::esperar([&] { return d.impressora().situacao == S::Ausente; }));
+    EXPECT_EQ(d.banco().situacao, S::Ausente);
+    EXPECT_GE(d.banco().desde, antes);
+    EXPECT_EQ(d.textoBanco(), u"Banco: ausente desde "_s + d.banco().desde.toString(u"HH:mm"_s));
+    EXPECT_TRUE(d.textoImpressora().startsWith(u"Impressora: ausente desde "_s));
+    const QDateTime desde = d.banco().desde;
+    QCoreApplication::processEvents();
+    d.atualizar(); // still away: the time stays the first one
+    EXPECT_EQ(d.banco().desde, desde);
+
+    proxy.ausente(false);
+    ASSERT_TRUE(impressora.listen(QHostAddress::LocalHost, porta));
+    QCoreApplication::processEvents();
+    d.atualizar();
+    EXPECT_TRUE(teste::esperar([&] { return d.impressora().situacao == S::Conectado; }));
+    EXPECT_EQ(d.banco().situacao, S::Conectado);
+    // And the station works on.
+    caixaLida(510, u"00010010"_s, u"20.210"_s);
+    EXPECT_EQ(confirmar(), QStringList());
 }
 
 // The pair of clusters of the failover test (tests/support/par_replicado.sh).

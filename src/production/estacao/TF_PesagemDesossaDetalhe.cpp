@@ -1,6 +1,11 @@
 #include "TF_PesagemDesossaDetalhe.h"
 
+#include "ArquivoIniEstacao.h"
+#include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
+#include "BaseDados.h"
+#include "EstadoDispositivos.h"
+#include "FaixaDispositivos.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "PainelEspecie.h"
@@ -90,6 +95,14 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
     m_confirmacao->conectar();
+    // The status strip: the label port is the one the confirmation prints on.
+    m_dispositivos = new EstadoDispositivos(
+        m_estacao->estado(),
+        [] {
+            return ArquivoIniEstacao::ler(ArquivosPortaImpressora::arquivoPorta(),
+                                          u"F_PesagemQuarteioImpressora"_s, u"PORT"_s, u"LPT1"_s);
+        },
+        BaseDados::Principal, this);
     montarTela();
     ligarPaineis();
     traduzirEstacao();
@@ -390,6 +403,9 @@ void TF_PesagemDesossaDetalhe::montarTela()
     areaTela()->addWidget(pnlMensagem);
     areaTela()->addWidget(rodape);
     areaTela()->addWidget(barraInferior);
+    pnlDispositivos = new FaixaDispositivos(*m_dispositivos, this);
+    areaTela()->addWidget(pnlDispositivos);
+    QTimer::singleShot(0, m_dispositivos, [this] { m_dispositivos->iniciar(); });
 }
 
 void TF_PesagemDesossaDetalhe::montarTotais(QWidget* pai)
