@@ -434,8 +434,8 @@ private:
             Terminal* alvo = em[std::uniform_int_distribution<size_t>(0, em.size() - 1)(m_sorte)];
             const QString nome = alvo->nome;
             QTimer::singleShot(espera(m_sorte), this, [this, alvo, nome] {
-                if (alvo->processo->state() != QProcess::Running || m_matando.count(nome) ||
-                    m_mortes >= m_o.falhas)
+                if (alvo->processo->state() != QProcess::Running || !alvo->confirmando ||
+                    m_matando.count(nome) || m_mortes >= m_o.falhas)
                     return;
                 m_matando.insert(nome);
                 ++m_mortes;
