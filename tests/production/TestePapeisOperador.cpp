@@ -228,7 +228,8 @@ TEST_F(PapeisOperador, TelasFuncionamParaOperador)
         "INSERT INTO korva_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao, "
         "estacao_trabalho, data_hora_inicio, operador, origem_parada) VALUES "
         "(nextval('korva_pcp.sq_controle_parada_producao'), 2, 'DESOSSA01', localtimestamp(0), current_user, 0)",
-        "INSERT INTO korva_pcp.segunda_via (id_lote_entrada, estacao) VALUES (510, 'DESOSSA01')",
+        "INSERT INTO korva_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) "
+        "VALUES (510, 3, 'DESOSSA01')",
         "INSERT INTO korva_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa, data, "
         "username, descricao, liberacao, id_ordem_producao) VALUES "
         "(nextval('korva_pec.sq_pesagem_desossa_log'), 0, localtimestamp(0), USER, 'teste', 0, 2001)",
