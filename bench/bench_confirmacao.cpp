@@ -21,6 +21,7 @@
 #include "EstacaoPesagem.h"
 #include "EstadoLeituraBalanca.h"
 #include "RotinasSessao.h"
+#include "TerminalSemTela.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,28 +52,11 @@ QSqlDatabase& conexao()
     return db;
 }
 
-// Anything the station says stops the run: the path measured is the one
-// that records a weighing.
-class DialogosFalham : public DialogosEstacao
+void confirmarUma(bench::TerminalSemTela& t, int i)
 {
-public:
-    void aviso(const QString& t) override { throw Erro(t); }
-    void erro(const QString& t) override { throw Erro(t); }
-    void informacao(const QString& t) override { throw Erro(t); }
-    bool pergunta(const QString& t) override { throw Erro(t); }
-    void mensagemOperador(const QString& t, int) override { throw Erro(t); }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
-};
-
-void confirmarUma(EstacaoPesagem& s, ConfirmacaoPesagem& c, int i)
-{
-    EstadoLeituraBalanca& l = s.leitura();
-    l.Peso_Gravar = 20.0 + (i % 100) * 0.111;
-    l.Nova_Pesagem = true;
-    l.confirmaHabilitado = true;
-    s.estado().codigoProduto = u"1005"_s;
-    c.B_ConfirmaClick();
-    if (l.Peso_Gravar != 0)
+    t.pesoDaBalanca(20.0 + (i % 100) * 0.111, u"1005"_s);
+    t.confirmacao.B_ConfirmaClick();
+    if (t.estacao.leitura().Peso_Gravar != 0)
         throw Erro(u"a pesagem %1 não foi gravada"_s.arg(i));
 }
 
@@ -157,12 +141,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int vezes = 300;
     try {
-        // The label port that discards what it gets.
-        QFile mapa(pasta.filePath(u"portas.ini"_s));
-        if (!mapa.open(QIODevice::WriteOnly))
-            throw Erro(u"portas.ini"_s);
-        mapa.write("DESCARTE=/dev/null\n");
-        mapa.close();
+        bench::mapearPortaDescarte(pasta.path());
 
         const ConfiguracaoConexao c = configuracao();
         conexao() = c.abrir(u"bench_confirmacao"_s);
@@ -173,30 +152,21 @@ int main(int argc, char** argv)
         // Room for every weighing of the run (the copy is thrown away).
         QSqlQuery(conexao()).exec(
             u"UPDATE korva_pcp.ordem_producao SET quantidade = 1000000 WHERE id_ordem_producao = 2002"_s);
-        DialogosFalham dialogos;
+        bench::DialogosBench dialogos;
         const ContextoPainel ctx =
             ConsultasEstacao::contextoDaOrdem(2, 2002, u"DESOSSA01"_s, QDate::currentDate());
-        EstacaoPesagem s(ctx, dialogos);
-        s.abrir();
-        // The demo line prints its entry label (field list, layout 6).
-        LinhaPainel& linha = s.estado().painel.linha;
-        linha.localizaOpSaidProdCodbarra = 1;
-        linha.idLayoutEtqEntradaDesossa = 6;
-        linha.etiquetaAtiva = 1;
-        ConfirmacaoPesagem conf(s);
-        conf.conectar();
-        s.estado().portaImpressora = u"DESCARTE"_s;
-        s.SpeedButton10Click();
+        bench::TerminalSemTela terminal(ctx, dialogos);
+        terminal.estacao.SpeedButton10Click();
 
         // Warm-up (layouts read once per station, statements planned).
         for (int i = 0; i < 10; ++i)
-            confirmarUma(s, conf, i);
+            confirmarUma(terminal, i);
 
         // Round trips of one confirmation.
         const QString log = c.servidor + u"/server.log"_s;
         QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
         const qint64 antes = tamanhoLog(log);
-        confirmarUma(s, conf, 0);
+        confirmarUma(terminal, 0);
         QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
         const int idas = statementsDesde(log, antes) - 1; // less the SET that ends counting
 
@@ -204,7 +174,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < vezes; ++i) {
             QElapsedTimer t;
             t.start();
-            confirmarUma(s, conf, i);
+            confirmarUma(terminal, i);
             confirmacoes.push_back(double(t.nsecsElapsed()) / 1e6);
         }
 

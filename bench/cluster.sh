@@ -3,7 +3,8 @@
 # PostgreSQL cluster like the test command's and a template database
 # "desossa_modelo" with every migration and the demo data. The caller sets
 # BENCH_NOME (its name in messages) and BENCH_PROGRAMA (the benchmark program
-# under $BUILD/bench) before sourcing; the cluster is removed when the caller
+# under $BUILD/bench), and BENCH_MAX_CONEXOES when it needs more than 20
+# sessions, before sourcing; the cluster is removed when the caller
 # exits. Afterwards: $dir (socket folder), admin_psql DB ARGS..., $BUILD.
 set -euo pipefail
 
@@ -52,7 +53,7 @@ as_server tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
 listen_addresses = ''
 unix_socket_directories = '$dir'
 unix_socket_permissions = 0700
-max_connections = 20
+max_connections = ${BENCH_MAX_CONEXOES:-20}
 fsync = off
 CONF
 as_server "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null ||

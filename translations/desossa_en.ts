@@ -424,6 +424,33 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
     </message>
 </context>
 <context>
+    <name>desossa::EstadoDispositivos</name>
+    <message>
+        <source>conectado</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>reconectando</source>
+        <translation>reconnecting</translation>
+    </message>
+    <message>
+        <source>ausente desde %1</source>
+        <translation>away since %1</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Database</translation>
+    </message>
+</context>
+<context>
     <name>desossa::EstornoEtiqueta</name>
     <message>
         <source>Etiqueta não Encontrada !</source>

@@ -424,6 +424,33 @@ El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la
     </message>
 </context>
 <context>
+    <name>desossa::EstadoDispositivos</name>
+    <message>
+        <source>conectado</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>reconectando</source>
+        <translation>reconectando</translation>
+    </message>
+    <message>
+        <source>ausente desde %1</source>
+        <translation>ausente desde %1</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Base de datos</translation>
+    </message>
+</context>
+<context>
     <name>desossa::EstornoEtiqueta</name>
     <message>
         <source>Etiqueta não Encontrada !</source>

@@ -13,6 +13,9 @@
 #include "PainelUltimaEtiqueta.h"
 #include "PseudoTerminal.h"
 #include "RenderizadorZpl.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "VisorEtiqueta.h"
@@ -243,6 +246,14 @@ TEST_F(ArquivoEtiquetasTeste, OperadorGuardaELeEtiquetas)
                   .toInt(),
               1);
     EXPECT_EQ(valor(u"SELECT pkg_etiqueta_impressa.apagar_antigas(1)"_s, outra).toInt(), 0);
+    // What was printed stays as it was printed.
+    for (const QString& sql : {u"UPDATE korva_pec.etiqueta_impressa SET bytes = '^XA^XZ'"_s,
+                               u"DELETE FROM korva_pec.etiqueta_impressa"_s,
+                               u"TRUNCATE korva_pec.etiqueta_impressa"_s}) {
+        QSqlQuery q(outra);
+        EXPECT_FALSE(q.exec(sql)) << sql.toStdString();
+        EXPECT_TRUE(q.lastError().nativeErrorCode() == u"42501"_s) << sql.toStdString();
+    }
     executar(u"RESET ROLE"_s, outra);
 }
 

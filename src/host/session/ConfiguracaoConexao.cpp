@@ -150,8 +150,12 @@ QSqlDatabase ConfiguracaoConexao::abrir(const QString& nomeConexao) const
         db.setPassword(senha);
     // Time limits: an unreachable server or a dead network becomes an error
     // within seconds instead of a frozen screen.
+    // Several servers (a primary and its standbys, "db1,db2"): libpq tries
+    // them in order and keeps the one that accepts writes, also when the
+    // session is opened again after a failover.
     db.setConnectOptions(QString::fromLatin1(SessaoBanco::OpcoesLimite) +
-                         u";application_name=desossa"_s);
+                         u";application_name=desossa"_s +
+                         (servidor.contains(u',') ? u";target_session_attrs=read-write"_s : QString()));
     if (!db.open()) {
         const QString motivo = db.lastError().databaseText().trimmed().isEmpty()
                                    ? db.lastError().text().trimmed()

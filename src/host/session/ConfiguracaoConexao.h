@@ -13,7 +13,9 @@ namespace desossa {
 // DESOSSA_DB_USER, DESOSSA_DB_PASSWORD_FILE). The password never comes from
 // the command line: it is read from a file that only its owner may read, or
 // left to libpq (PGPASSWORD, PGPASSFILE, ~/.pgpass). A server given as a
-// folder is a unix-socket folder (the embedded database).
+// folder is a unix-socket folder (the embedded database). Several servers,
+// separated by commas (a primary and its standbys), are tried in order for
+// the one that accepts writes (libpq's target_session_attrs=read-write).
 struct DESOSSA_SESSION_EXPORT ConfiguracaoConexao
 {
     QString servidor;

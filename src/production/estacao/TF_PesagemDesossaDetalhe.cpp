@@ -8,6 +8,9 @@
 #include "EnvioGraficos.h"
 
 #include "BalancaEstacao.h"
+#include "BaseDados.h"
+#include "EstadoDispositivos.h"
+#include "FaixaDispositivos.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "PainelEspecie.h"
@@ -103,6 +106,11 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_confirmacao->conectar();
     m_estacao->estornarEtiqueta = [this] { btnEstornarEtiquetasClick(); };
     m_estacao->retornarMateriaPrima = [this] { btnRetornarMateriaPrimaClick(); };
+    // The status strip: the label port is the one the confirmation prints on.
+    m_dispositivos = new EstadoDispositivos(
+        m_estacao->estado(),
+        [this] { return m_estacao->estado().portaImpressora; },
+        BaseDados::Principal, this);
     montarTela();
     ligarPaineis();
     traduzirEstacao();
@@ -480,6 +488,9 @@ void TF_PesagemDesossaDetalhe::montarTela()
     areaTela()->addWidget(pnlMensagem);
     areaTela()->addWidget(rodape);
     areaTela()->addWidget(barraInferior);
+    pnlDispositivos = new FaixaDispositivos(*m_dispositivos, this);
+    areaTela()->addWidget(pnlDispositivos);
+    QTimer::singleShot(0, m_dispositivos, [this] { m_dispositivos->iniciar(); });
 }
 
 void TF_PesagemDesossaDetalhe::montarTotais(QWidget* pai)

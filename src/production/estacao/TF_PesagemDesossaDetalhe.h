@@ -25,6 +25,8 @@ class QToolButton;
 
 namespace desossa {
 
+class EstadoDispositivos;
+class FaixaDispositivos;
 class PainelProdutoLote;
 class PainelTaras;
 class PainelUltimaEtiqueta;
@@ -169,6 +171,8 @@ private:
 
     EstacaoPesagem* m_estacao = nullptr;
     std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
+    EstadoDispositivos* m_dispositivos = nullptr;       // the status strip's states
+    FaixaDispositivos* pnlDispositivos = nullptr;       // scale, printer, database
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;
