@@ -90,6 +90,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
     m_estacao = new EstacaoPesagem(contexto, *this, this);
     m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
     m_confirmacao->conectar();
+    m_leituraEtiqueta = std::make_unique<LeituraEtiqueta>(*m_estacao, *m_confirmacao);
+    m_leituraEtiqueta->conectar();
     montarTela();
     ligarPaineis();
     traduzirEstacao();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfirmacaoPesagem.h"
+#include "LeituraEtiqueta.h"
 #include "desossa_production_export.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
@@ -52,6 +53,7 @@ public:
 
     EstacaoPesagem& estacao() { return *m_estacao; }
     ConfirmacaoPesagem& confirmacao() { return *m_confirmacao; }
+    LeituraEtiqueta& leituraEtiqueta() { return *m_leituraEtiqueta; }
     // The station was brought into its working state (shown, devices up).
     bool pronta() const { return m_pronta; }
     // Copies the station's state onto the controls (done on every change).
@@ -147,6 +149,7 @@ private:
 
     EstacaoPesagem* m_estacao = nullptr;
     std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
+    std::unique_ptr<LeituraEtiqueta> m_leituraEtiqueta; // codes read
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "CodigoEtiqueta.h"
+#include "desossa_production_export.h"
+#include "LoteEntrada.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace desossa {
+
+class ConfirmacaoPesagem;
+class EstacaoPesagem;
+struct EstadoEstacao;
+class EstadoLeituraBalanca;
+struct MateriaPrimaConfirmacao;
+
+// Raw-material label reading at the weighing station, without a window: the
+// pre-checks of the reader handler and the label dispatcher processarEtiqueta
+// for every code the reader handler passes on (serial reader packets, the
+// keyboard reader's label field, typed codes), the box-label read
+// lerEtiquetaCaixa and its lean twin validarEtiqueta, the traceability
+// (carcass quarter) read, whole hook racks and ordinary pallets.
+//
+// A read fills the station (product, weight, pieces, the raw-material data
+// of the confirmation) and then opens the weighing ("Leitor e Balança") or
+// presses "F5 - &Confirma" ("Leitor"). A code is only ever a bound value.
+//
+// Transactions: a code is processed inside one transaction. A hook rack or a
+// pallet confirms its boxes one after another inside it and commits only when
+// every box went through; a refused box rolls every box of it back. Before a
+// box is confirmed it is reserved (pkg_lote_entrada.reservar_caixa) with a
+// wait limit (esperaTravaMs), which then bounds every lock wait of that
+// transaction: a box (or the order) held by an open hook rack or pallet of
+// another terminal gives a clear message within that limit instead of a
+// frozen station. The station's own "F5 - &Confirma" gets the same limit
+// (conectar()).
+class DESOSSA_PRODUCTION_EXPORT LeituraEtiqueta
+{
+    Q_DECLARE_TR_FUNCTIONS(desossa::LeituraEtiqueta)
+
+public:
+    LeituraEtiqueta(EstacaoPesagem& estacao, ConfirmacaoPesagem& confirmacao,
+                    QString nomeBase = QStringLiteral("Data_Base"));
+    ~LeituraEtiqueta();
+
+    // Makes this the station's code processing (EstacaoPesagem::
+    // processarCodigo) and the confirmation's slaughter-date check, and
+    // bounds the lock waits of "F5 - &Confirma". After ConfirmacaoPesagem::
+    // conectar().
+    void conectar();
+
+    // The pre-checks and the dispatcher for a normalised code.
+    void processarEtiqueta(const QString& codigo);
+
+    void lerEtiquetaCaixa();
+    // The box read without its continuation (pallet consumption); result:
+    // accepted (v_erro unset).
+    bool validarEtiqueta();
+    void lerEtiquetaRastreabilidade();
+    // Whether a carcass's slaughter date must equal the order's.
+    bool exigeDataAbateIgual();
+    // The confirmation's slaughter-date check of the box read (false:
+    // refused, the message shown).
+    bool validarDataAbateCaixa();
+    void desmontarPallet(double idPallet);
+
+    // The code being processed (CodBarra) and the box query's current row.
+    const QString& codBarra() const { return m_codBarra; }
+    const LoteEntrada& caixa() const { return m_caixa; }
+
+    // How long a box or order held by another terminal is waited for.
+    int esperaTravaMs = 3000;
+
+    // Station fields of the reads besides the confirmation's.
+    double sobraProducao = 0;
+    double minimoMesesCronologia = 0;
+    double maximoMesesCronologia = 0;
+    QString v_tipo_recepcao;
+
+private:
+    enum class Leitura { Caixa, Validacao };
+    void despachar(const CodigoEtiqueta& codigo);
+    bool preChecagemQuarto();
+    bool preLocalizacaoCaixa();
+    void caminhoCaixa(const CodigoEtiqueta& codigo);
+    void lerCaixa(Leitura modo);
+    void lerGancheira(const CodigoEtiqueta& codigo);
+    void lerPallet(const CodigoEtiqueta& codigo);
+    bool continuar();
+    bool reservar(double idLoteEntrada, double idOrdemProducao);
+    bool caixaConsumida(double idLoteEntrada);
+    void abrirCaixa(const QString& numero);
+    int quarteioAutomatico(QString* codigoProduto);
+    bool recusaValidade(bool comMarcaGancheira, bool final_D);
+    bool recusaBloqueio(bool final_D);
+
+    // Endings of a refused read: H (handler), D (dispatcher), R (read).
+    void finalH(const QString& texto, int fonte);
+    void finalD(const QString& texto, int fonte);
+    void finalR(const QString& texto, int fonte, bool marcaGancheira = true);
+    void limparEtiqueta();
+    bool leitorTecladoManual() const;
+
+    EstacaoPesagem& m_estacao;
+    ConfirmacaoPesagem& m_confirmacao;
+    EstadoEstacao& m_e;
+    EstadoLeituraBalanca& m_l;
+    MateriaPrimaConfirmacao& m_mp;
+    QString m_base;
+    QString m_codBarra;
+    LoteEntrada m_caixa;
+    Q_LoteEntrada m_consultaCaixa;
+};
+
+} // namespace desossa

@@ -1,0 +1,384 @@
+// Reading raw-material labels at the weighing station, headless against the
+// demo database: codes from the serial reader's pseudo-terminal and from the
+// keyboard reader's label field reach the dispatcher, a box read in "Leitor"
+// is confirmed with its own weight and consumed once, refusals leave nothing
+// written and the station ready, hook racks and pallets are confirmed whole
+// or not at all, and a box held by another terminal's open transaction gives
+// a message instead of a frozen station.
+#include "BancoTeste.h"
+#include "BaseDados.h"
+#include "ConfirmacaoPesagem.h"
+#include "ConsultasEstacao.h"
+#include "DialogosEstacao.h"
+#include "Espera.h"
+#include "EstacaoPesagem.h"
+#include "EstadoLeituraBalanca.h"
+#include "LeitorCodigoBarras.h"
+#include "LeituraEtiqueta.h"
+#include "LoteEntrada.h"
+#include "PseudoTerminal.h"
+#include "RotinasSessao.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+using desossa::teste::PseudoTerminal;
+using desossa::teste::TesteComBanco;
+
+namespace {
+
+class DialogosGravados : public DialogosEstacao
+{
+public:
+    QStringList textos;
+    void aviso(const QString& t) override { textos << t; }
+    void erro(const QString& t) override { textos << t; }
+    void informacao(const QString& t) override { textos << t; }
+    bool pergunta(const QString&) override { return true; }
+    void mensagemOperador(const QString& t, int) override { textos << t; }
+    QString entradaTexto(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+class Leitura : public TesteComBanco
+{
+public:
+    static void SetUpTestSuite()
+    {
+        TesteComBanco::SetUpTestSuite();
+        qputenv("ClientName", "DESOSSA01");
+        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
+        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
+                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
+                 u"VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+    }
+
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        SetEmpresa(1);
+        ASSERT_TRUE(m_pasta.isValid());
+        qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
+        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+        mapa.write("LPT1=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
+        mapa.close();
+        restaurar();
+        dialogos.textos.clear();
+    }
+    void TearDown() override
+    {
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+        qunsetenv("DESOSSA_PASTA_ESTACAO");
+    }
+
+    // The demo's raw material as it was: no weighing of the orders read
+    // here, their boxes in stock and on their pallets.
+    static void restaurar()
+    {
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002)"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
+                 u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
+                 u"OR id_lote_entrada IN (12, 15, 22, 23, 25, 26, 33)"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+        executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
+                 u"WHERE id_pallet = 501"_s);
+    }
+
+    // The station of an order, headless, in the entry form given, with
+    // confirmation and label reading connected as the screen connects them.
+    EstacaoPesagem& abrir(double idLinha, double idOrdem, int forma = 2)
+    {
+        const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
+                                                                   QDate::currentDate());
+        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
+        estacao->abrir();
+        confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
+        confirmacao->conectar();
+        confirmacao->portaImpressora = [] {
+            return u"LPT1"_s;
+        };
+        leitura = std::make_unique<LeituraEtiqueta>(*estacao, *confirmacao);
+        leitura->conectar();
+        leitura->esperaTravaMs = 400;
+        estacao->escolherFormaEntrada(forma);
+        dialogos.textos.clear();
+        return *estacao;
+    }
+    // A code typed into the label field Edit6 and Enter (keyboard reader).
+    void digitar(const QString& codigo) { estacao->Edit6Enter(codigo); }
+
+    int pesagens(double idOrdem)
+    {
+        return valor(
+                   u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = %1"_s
+                       .arg(idOrdem))
+            .toInt();
+    }
+    int consumidas(const QString& ids)
+    {
+        return valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE cancelado = 1 AND "
+                     u"id_lote_entrada IN (%1)"_s.arg(ids))
+            .toInt();
+    }
+    // The station waits for the next code: label field empty and enabled.
+    void pronta()
+    {
+        EXPECT_TRUE(estacao->estado().tela.textoEtiqueta.isEmpty())
+            << estacao->estado().tela.textoEtiqueta.left(40).toStdString();
+        EXPECT_FALSE(estacao->leitor().processando());
+    }
+
+    QTemporaryDir m_pasta;
+    DialogosGravados dialogos;
+    std::unique_ptr<EstacaoPesagem> estacao;
+    std::unique_ptr<ConfirmacaoPesagem> confirmacao;
+    std::unique_ptr<LeituraEtiqueta> leitura;
+};
+
+// The box look-up others use: by number and company, never a consumed,
+// shipped or sold box; the number is a value whatever it holds.
+TEST_F(Leitura, CaixaPorNumero)
+{
+    const Q_LoteEntrada q;
+    const LoteEntrada c = q.abrir(u"00010002"_s, 1);
+    ASSERT_TRUE(c.existe());
+    EXPECT_EQ(c.idLoteEntrada, 502);
+    EXPECT_DOUBLE_EQ(c.peso, 19.87);
+    EXPECT_EQ(c.codigoProduto, u"1004"_s);
+    EXPECT_EQ(c.idPallet, 501);
+    EXPECT_FALSE(q.abrir(u"00010002"_s, 2).existe());
+    EXPECT_FALSE(q.abrir(u"00010002' OR '1'='1"_s, 1).existe());
+    EXPECT_EQ(q.abrir(u"00010007"_s, 1).bloqueado, 1);
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 502"_s);
+    EXPECT_FALSE(q.abrir(u"00010002"_s, 1).existe());
+}
+
+// A box label read in "Leitor" through either input is confirmed with the
+// box's own weight, and the box is consumed; read again it is refused.
+TEST_F(Leitura, CaixaLidaNoLeitorEConfirmadaEConsumida)
+{
+    EstacaoPesagem& s = abrir(2, 2001);
+    digitar(u"00010002"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT peso, forma_entrada, id_lote_entrada, etiqueta_rastreabilidade "
+                       u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2001"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 19.87);
+    EXPECT_EQ(q.value(1).toString(), u"L"_s);
+    EXPECT_EQ(q.value(2).toInt(), 502);
+    EXPECT_EQ(q.value(3).toString(), u"00010002"_s);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(consumidas(u"502"_s), 1);
+    pronta();
+
+    // The same label again: the box is gone from stock.
+    digitar(u"00010002"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta não localizada no estoque!"_s});
+    EXPECT_EQ(pesagens(2001), 1);
+    pronta();
+
+    // The serial reader: the packet between its start and end texts.
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    pty.manterEscravoAberto();
+    TParametrizacaoPeriferico p = s.leitor().parametros();
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = pty.escravo();
+    p.StringInicioLeitor.clear();
+    p.StringFimLeitor = u"\r"_s;
+    s.leitor().setParametros(p);
+    ASSERT_TRUE(s.leitor().abrirPorta());
+    ASSERT_TRUE(pty.escrever(" 00010003 \r"));
+    EXPECT_TRUE(teste::esperar([&] { return pesagens(2001) == 2; }));
+    EXPECT_EQ(consumidas(u"503"_s), 1);
+    s.leitor().fecharPorta();
+}
+
+// Refused codes: the message of the check, nothing written, nothing
+// consumed, the station ready for the next code. Codes are values: quotes,
+// wildcards, control characters, nothing, 10,000 characters and a good code
+// followed by garbage.
+TEST_F(Leitura, CodigosRecusadosComSuasMensagens)
+{
+    // Line 2 refuses expired raw material.
+    struct Caso
+    {
+        QString codigo;
+        QString mensagem; // empty: nothing at all happens
+    };
+    const QString naoLocalizada = u"Etiqueta não localizada no estoque!"_s;
+    const QList<Caso> casos = {
+        {u"00010007"_s,
+         u"Operação não permitida! Esse produto foi bloqueado pelo Setor: 1-GARANTIA DA "
+         u"QUALIDADE! Pelo motivo: 1-TEMPERATURA ACIMA DE 7 °C NO RECEBIMENTO! Verifique!"_s},
+        {u"00010008"_s, u"Operação não permitida! Produto com data validade vencida (%1)! Verifique!"_s
+                            .arg(QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s))},
+        {u"0001'0002"_s, naoLocalizada},
+        {u"00010002' OR '1'='1"_s, naoLocalizada},
+        {u"0001000%"_s, naoLocalizada},
+        {u"%"_s, naoLocalizada},
+        {u"0001\x01\x02" u"0002"_s, naoLocalizada},
+        {u"00010002XYZ"_s, naoLocalizada},
+        {QString(10000, u'9'), naoLocalizada},
+        {u"R0000000001X11Z9"_s, naoLocalizada},
+        {u"\r\n\x03"_s, QString()},
+        {QString(), QString()},
+        {u"P501'; DELETE FROM korva_pcp.lote_entrada; --"_s,
+         u"Não foi encontrado o Pallet 501'; DELETE FROM korva_pcp.lote_entrada; --, verifique se "
+         u"o mesmo foi desmontado!"_s},
+        {u"G70%"_s, u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s},
+        {u"OP00000030200001003"_s,
+         u"É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos "
+         u"Agrupados por Lote! "_s},
+    };
+    EstacaoPesagem& s = abrir(2, 2001);
+    const int caixas = valor(u"SELECT count(*) FROM korva_pcp.lote_entrada"_s).toInt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.left(40).toStdString());
+        dialogos.textos.clear();
+        digitar(c.codigo);
+        s.leitor().DataPacketLeitorPacket(nullptr, c.codigo); // the same code from a packet
+        if (c.mensagem.isEmpty())
+            EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        else
+            EXPECT_EQ(dialogos.textos, (QStringList{c.mensagem, c.mensagem}));
+        EXPECT_EQ(pesagens(2001), 0);
+        pronta();
+    }
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504, 505, 506, 507, 508"_s), 0);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada"_s).toInt(), caixas);
+    // After all of them a good box is still read and confirmed.
+    digitar(u"00010004"_s);
+    EXPECT_EQ(pesagens(2001), 1);
+}
+
+// A hook rack in "Leitor": every box on it confirmed with its own weight in
+// one transaction; a box that cannot be read (consumed elsewhere) rolls the
+// whole rack back, nothing of it weighed or consumed.
+TEST_F(Leitura, GancheiraInteiraOuNada)
+{
+    abrir(1, 1003);
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 33"_s);
+    digitar(u"G701"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});
+    EXPECT_EQ(pesagens(1003), 0);
+    EXPECT_EQ(consumidas(u"23, 26"_s), 0);
+    pronta();
+
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0 WHERE id_lote_entrada = 33"_s);
+    dialogos.textos.clear();
+    digitar(u"G701"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(1003), 3);
+    EXPECT_EQ(consumidas(u"23, 26, 33"_s), 3);
+    EXPECT_EQ(valor(u"SELECT sum(p.peso) - sum(l.peso) FROM korva_pec.pesagem_desossa p JOIN "
+                    u"korva_pcp.lote_entrada l ON l.id_lote_entrada = p.id_lote_entrada "
+                    u"WHERE p.id_ordem_producao = 1003"_s)
+                  .toDouble(),
+              0);
+    pronta();
+
+    // A rack taken apart, and one that does not exist.
+    dialogos.textos.clear();
+    digitar(u"G702"_s);
+    digitar(u"G799"_s);
+    EXPECT_EQ(dialogos.textos,
+              (QStringList{u"Etiqueta da Gancheira já foi desmontada em %1 pelo usuário supervisor! "_s
+                               .arg(QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)),
+                           u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s}));
+}
+
+// An ordinary pallet in "Leitor": box by box, each confirmed and consumed
+// once, then the pallet dismantled; a blocked box on it rolls every box
+// back.
+TEST_F(Leitura, PalletComumCaixaACaixa)
+{
+    abrir(2, 2001);
+    executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada = 507"_s);
+    digitar(u"P501"_s);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Operação não permitida! Existem etiquetas bloqueadas pelo Setor: "
+                          u"1-GARANTIA DA QUALIDADE! Pelo motivo: 1-TEMPERATURA ACIMA DE 7 °C NO "
+                          u"RECEBIMENTO dentro deste Pallet! Verifique!"_s});
+    EXPECT_EQ(pesagens(2001), 0);
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
+    EXPECT_TRUE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    pronta();
+
+    executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 4);
+    EXPECT_EQ(valor(u"SELECT count(DISTINCT id_lote_entrada) FROM korva_pec.pesagem_desossa "
+                    u"WHERE id_ordem_producao = 2001"_s)
+                  .toInt(),
+              4);
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 4);
+    EXPECT_FALSE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    pronta();
+
+    // Dismantled: nothing left to read on it.
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Não foi encontrado o Pallet 501, verifique se o mesmo foi desmontado!"_s});
+    EXPECT_EQ(pesagens(2001), 4);
+}
+
+// Another terminal holds a box of the pallet in its open transaction (its
+// own pallet or hook rack): this station is told within the wait limit,
+// and nothing of the pallet is written; once the other side rolls back the
+// pallet is read whole. A box the other side consumed is not read again.
+TEST_F(Leitura, CaixaPresaEmOutroTerminal)
+{
+    abrir(2, 2001);
+    QSqlDatabase outro = outraSessao(u"outro_terminal"_s);
+    executar(u"BEGIN"_s, outro);
+    executar(u"SELECT pkg_lote_entrada.consumir_caixa_disponivel(503)"_s, outro);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    digitar(u"P501"_s);
+    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                          u"etiqueta novamente."_s});
+    EXPECT_EQ(pesagens(2001), 0);
+    EXPECT_EQ(consumidas(u"501, 502"_s), 0);
+    pronta();
+
+    // The single box too.
+    dialogos.textos.clear();
+    digitar(u"00010003"_s);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                          u"etiqueta novamente."_s});
+    EXPECT_EQ(pesagens(2001), 0);
+
+    executar(u"COMMIT"_s, outro);
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 3);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = 503"_s)
+                  .toInt(),
+              0);
+    digitar(u"00010003"_s);
+    EXPECT_EQ(pesagens(2001), 3);
+}
