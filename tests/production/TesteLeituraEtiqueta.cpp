@@ -16,6 +16,7 @@
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
 #include "LoteEntrada.h"
+#include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
 
@@ -88,10 +89,11 @@ protected:
     // here, their boxes in stock and on their pallets.
     static void restaurar()
     {
-        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002)"_s);
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002) "
+                 u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
-                 u"OR id_lote_entrada IN (12, 15, 22, 23, 25, 26, 33)"_s);
+                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
@@ -381,4 +383,58 @@ TEST_F(Leitura, CaixaPresaEmOutroTerminal)
               0);
     digitar(u"00010003"_s);
     EXPECT_EQ(pesagens(2001), 3);
+}
+
+// A carcass quarter's traceability label in "Leitor e Balança": the
+// slaughter record, side and piece fill the station, the weighing opens
+// for the scale, and the confirmation records them with the quarter's box,
+// which is consumed. The same label again finds no box in stock; in
+// "Leitor" the label is refused.
+TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
+{
+    EstacaoPesagem& s = abrir(1, 1001, 3);
+    // The operator chose the product (version 1).
+    s.estado().codigoProduto = u"1001"_s;
+    s.produto().Edit3Exit();
+    ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    digitar(u"R000000000100211"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+    EXPECT_EQ(mp.id_registro_abate, 1002);
+    EXPECT_EQ(mp.banda, 1);
+    EXPECT_EQ(mp.tipo_peca, 1);
+    EXPECT_TRUE(mp.LeuEtiquetaRastreabilidade);
+    EXPECT_EQ(s.estado().codigoProduto, u"1001"_s);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    // The scale's stable weight confirms it.
+    s.leitura().Peso_Gravar = 60.7;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT peso, forma_entrada, id_lote_entrada, id_registro_abate, banda, "
+                       u"etiqueta_rastreabilidade FROM korva_pec.pesagem_desossa "
+                       u"WHERE id_ordem_producao = 1001 AND id_registro_abate = 1002"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 60.7);
+    EXPECT_EQ(q.value(1).toString(), u"A"_s);
+    EXPECT_EQ(q.value(2).toInt(), 21);
+    EXPECT_EQ(q.value(4).toInt(), 1);
+    EXPECT_EQ(q.value(5).toString(), u"R000000000100211"_s);
+    EXPECT_EQ(consumidas(u"21"_s), 1);
+
+    dialogos.textos.clear();
+    digitar(u"R000000000100211"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta não localizada no estoque!"_s});
+
+    dialogos.textos.clear();
+    s.escolherFormaEntrada(2);
+    digitar(u"R000000000100212"_s.replace(15, 1, u'1').replace(14, 1, u'2'));
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário "
+                          u"informar a forma entrada \"Leitor e Balança\"!"_s});
+    EXPECT_EQ(consumidas(u"24"_s), 0);
+    pronta();
 }
