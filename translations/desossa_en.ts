@@ -827,6 +827,10 @@ The destination of the Sales Order demands a valid age!!</translation>
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
     </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>Lot (%1) sequence ( %2 ) of this product is not a raw material of order %3! Check!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

@@ -827,6 +827,10 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>No se encontró el Pallet %1, ¡verifique si fue desmontado!</translation>
     </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>¡El Lote (%1) Secuencia ( %2 ) de este producto no está registrado en la Materia Prima de la OP %3! ¡Verifique!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

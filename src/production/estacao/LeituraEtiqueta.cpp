@@ -137,6 +137,25 @@ const QString SqlRastreabilidadePesada = uR"(SELECT /*PRG #5107*/ P.ID_PESAGEM_D
 const QString SqlRegistroQuarteio =
     uR"(SELECT S.NUMERO_CAIXA CodBarra , S.ID_LOTE_ENTRADA FROM KORVA_PCP.QUARTEIO Q , KORVA_PCP.LOTE_ENTRADA L , KORVA_PCP.LOTE_ENTRADA S WHERE Q.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric) AND Q.TIPO_PECA = CAST(:TIPO_PECA AS numeric) AND Q.BANDA = CAST(:BANDA AS numeric) AND Q.DATA_ESTORNO IS NULL AND L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA AND S.NUMERO_CAIXA = L.NUMERO_CAIXA AND NVL(S.EXPEDIDO,0) = 0 AND NVL(S.CANCELADO,0) = 0 union all SELECT S.NUMERO_CAIXA CodBarra , S.ID_LOTE_ENTRADA FROM KORVA_PCP.QUARTEIO Q , KORVA_PCP.LOTE_ENTRADA L , KORVA_PCP.LOTE_ENTRADA S WHERE l.numero_caixa = :numero_caixa AND Q.DATA_ESTORNO IS NULL AND L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA AND S.NUMERO_CAIXA = L.NUMERO_CAIXA and q.tipo_peca is null AND NVL(S.EXPEDIDO,0) = 0 AND NVL(S.CANCELADO,0) = 0)"_s;
 
+// The automatic order choice: the slaughter date and lot of a record, and
+// the started order of this date for the product whose raw material is that
+// lot (bound to this terminal when orders are).
+const QString SqlDataAbateRegistro = uR"(SELECT /*PRG #5107*/ R.DATA_ABATE, LA.NUMERO_LOTE, LA.SEQUENCIA
+  FROM KORVA_PEC.REGISTRO_ABATE R LEFT JOIN KORVA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = R.ID_LOTE_ABATE
+ WHERE R.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric))"_s;
+const QString SqlOrdemPorRegistroAbate = uR"(SELECT /*PRG #5107*/ ordp.id_ordem_producao
+  FROM KORVA_PCP.ORDEM_PRODUCAO_LOTE opl
+  JOIN KORVA_PCP.ORDEM_PRODUCAO ordp ON ordp.id_ordem_producao = opl.id_ordem_producao
+  JOIN KORVA_PEC.REGISTRO_ABATE ra ON ra.id_lote_abate = opl.id_lote_abate
+ WHERE ra.id_registro_abate = CAST(:id_registro_abate AS numeric)
+   AND ordp.sequencial_produto = CAST(:sequencial_produto AS numeric)
+   AND CAST(ordp.data AS date) = CAST(:data_desossa AS date)
+   AND (CAST(:controla_producao_terminal AS numeric) = 0
+        OR EXISTS (SELECT 1 FROM KORVA_PCP.ORDEM_PRODUCAO_TERMINAL OPT
+                     JOIN KORVA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA
+                    WHERE OPT.ID_ORDEM_PRODUCAO = ordp.id_ordem_producao AND PB.ESTACAO = :terminal))
+ ORDER BY ordp.id_ordem_producao LIMIT 1)"_s;
+
 int inteiro(const QVariant& v)
 {
     return v.isNull() ? 0 : int(std::lround(v.toDouble()));
@@ -417,6 +436,15 @@ bool LeituraEtiqueta::preChecagemQuarto()
     }
     const int forma = m_e.tela.formaEntrada;
     if (m_caixa.existe() || ((forma == 2 || forma == 3) && qa == 1)) {
+        const double sequencial =
+            m_caixa.existe() ? m_caixa.sequencialProduto
+                             : m_e.ordemEstacao().value(u"SEQUENCIAL_PRODUTO"_s).toDouble();
+        // A refused slaughter date ends the read (the dispatcher would start
+        // it again with the error cleared).
+        if (!localizarOrdemPorRegistroAbate(sequencial, m_codBarra.mid(1, 13).toDouble()))
+            return false;
+        if (procedenciaRecusada())
+            return false;
         if (m_caixa.existe())
             m_estacao.produto().localizarOrdemMateriaPrima(m_caixa.sequencialProduto);
         return true;
@@ -438,9 +466,85 @@ bool LeituraEtiqueta::preLocalizacaoCaixa()
     }
     if (m_caixa.existe()) {
         m_estacao.produto().localizarOrdemMateriaPrima(m_caixa.sequencialProduto);
+        if (procedenciaRecusada())
+            return false;
         m_e.codigoProduto = m_caixa.codigoProduto;
         m_estacao.pedirFoco(EstacaoPesagem::Controle::Produto);
         m_estacao.produto().Edit3Exit();
+    }
+    return true;
+}
+
+// The box's slaughter record must be of a procedence the order allows
+// (lines that validate it); a refusal empties the label field silently
+// after its own error box.
+bool LeituraEtiqueta::procedenciaRecusada()
+{
+    if (m_e.tela.textoEtiqueta.trimmed().isEmpty() || !m_caixa.existe())
+        return false;
+    double carcaca = 0;
+    {
+        Consulta q(m_base);
+        q.setSql(SqlQuarteioCaixa);
+        q.bind(u"numero_caixa"_s, m_caixa.numeroCaixa);
+        q.bind(u"id_lote_entrada"_s, m_caixa.idLoteEntrada);
+        q.abrir();
+        if (!q.eof())
+            carcaca = q.campo(u"id_carcaca_pesagem"_s).toDouble();
+    }
+    ExigenciasDestino destino(m_base);
+    const VerificacaoDestino v = destino.verificarProcedencia(
+        m_e.idOrdemEstacao(), m_e.painel.linha.idLinhaProducao, carcaca, m_caixa.idLoteEntrada);
+    if (v.aceita)
+        return false;
+    m_e.dialogos->avisoOperador(v.aviso);
+    m_e.tela.textoEtiqueta.clear();
+    m_e.tela.edit6Habilitado = true;
+    m_codBarra.clear();
+    return true;
+}
+
+// localizarOrdemPorRegistroAbate: false when the read is refused.
+bool LeituraEtiqueta::localizarOrdemPorRegistroAbate(double sequencialProduto,
+                                                     double idRegistroAbate)
+{
+    EstadoEstacao& e = m_e;
+    if (e.painel.ordem.loteAbateEtiqueta == 0 || !exigeDataAbateIgual())
+        return true;
+    Consulta r(m_base);
+    r.setSql(SqlDataAbateRegistro);
+    r.bind(u"ID_REGISTRO_ABATE"_s, idRegistroAbate);
+    r.abrir();
+    const QDate d = r.eof() ? QDate() : r.campo(u"DATA_ABATE"_s).toDate();
+    if (e.painel.ordem.dataAbate != d) {
+        finalR(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(d)),
+               15);
+        return false;
+    }
+    Consulta q(m_base);
+    q.setSql(SqlOrdemPorRegistroAbate);
+    q.bind(u"id_registro_abate"_s, idRegistroAbate);
+    q.bind(u"sequencial_produto"_s, sequencialProduto);
+    q.bind(u"data_desossa"_s, e.painel.dataProducao);
+    q.bind(u"controla_producao_terminal"_s, e.painel.parametros.controlaProducaoTerminal);
+    q.bind(u"terminal"_s, e.painel.nomeTerminal);
+    q.abrir();
+    if (!q.eof()) {
+        if (!e.ValidandoPallet)
+            m_estacao.selecionarOrdem(q.campo(0).toDouble());
+        const QString produto = e.codigoProdutoOrdem();
+        if (!(e.painel.parametros.reclasProdutosEntrDesossa != 0 && !e.codigoProduto.trimmed().isEmpty()))
+            e.codigoProduto = produto;
+        m_estacao.produto().Edit3Exit();
+        return true;
+    }
+    if (e.versaoControleEstoque == 2 && !e.erroUSB) {
+        finalH(tr("O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima "
+                  "da OP %3! Verifique!")
+                   .arg(r.campo(u"NUMERO_LOTE"_s).toString(), r.campo(u"SEQUENCIA"_s).toString(),
+                        QString::number(e.idTabelaEstacao(), 'f', 0)),
+               20);
+        return false;
     }
     return true;
 }

@@ -85,6 +85,8 @@ private:
     void despachar(const CodigoEtiqueta& codigo);
     bool preChecagemQuarto();
     bool preLocalizacaoCaixa();
+    bool procedenciaRecusada();
+    bool localizarOrdemPorRegistroAbate(double sequencialProduto, double idRegistroAbate);
     void caminhoCaixa(const CodigoEtiqueta& codigo);
     void lerCaixa(Leitura modo);
     void lerGancheira(const CodigoEtiqueta& codigo);
