@@ -9,9 +9,11 @@
 # Uses the programs of $DESOSSA_BUILD (default ./build): bin/desossa-admin and
 # bench/bench_estacao; the launcher builds them first. DESOSSA_BENCH_PROGRAMA
 # names another benchmark of the station run the same way (bench_confirmacao:
-# ./desossa bench confirm, whose last lines are the confirmation figures).
+# ./desossa bench confirm, whose last lines are the confirmation figures;
+# bench_leitura: ./desossa bench reading, "read-to-ready p99 ms: N" and
+# "pallet-100 ms: N").
 PROGRAMA=${DESOSSA_BENCH_PROGRAMA:-bench_estacao}
-case "$PROGRAMA" in bench_estacao|bench_confirmacao) ;; *) echo "estacao.sh: unknown benchmark $PROGRAMA" >&2; exit 1 ;; esac
+case "$PROGRAMA" in bench_estacao|bench_confirmacao|bench_leitura) ;; *) echo "estacao.sh: unknown benchmark $PROGRAMA" >&2; exit 1 ;; esac
 BENCH_NOME=estacao.sh
 BENCH_PROGRAMA=$PROGRAMA
 # shellcheck source=bench/cluster.sh

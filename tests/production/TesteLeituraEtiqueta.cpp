@@ -93,7 +93,7 @@ protected:
                  u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
-                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33)"_s);
+                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
@@ -275,6 +275,15 @@ TEST_F(Leitura, CodigosRecusadosComSuasMensagens)
 TEST_F(Leitura, GancheiraInteiraOuNada)
 {
     abrir(1, 1003);
+    // The demo's rack with a box labelled at zero weight after two good ones.
+    digitar(u"G703"_s);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s});
+    EXPECT_EQ(pesagens(1003), 0);
+    EXPECT_EQ(consumidas(u"36, 46, 520"_s), 0);
+    pronta();
+
+    dialogos.textos.clear();
     executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 33"_s);
     digitar(u"G701"_s);
     EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});

@@ -16,6 +16,7 @@
 #include "Transacao.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -192,17 +193,11 @@ void LeituraEtiqueta::conectar()
         if (!original)
             return;
         const QSqlDatabase db = BaseDados::obter(m_base);
-        if (Transacao::ativa(db)) {
-            original();
-            return;
-        }
-        Transacao transacao(db);
         const int forma = m_e.tela.formaEntrada;
         const double caixa = forma == 2 || forma == 3 ? m_mp.id_lote_entrada : 0;
-        if (!reservar(caixa, 0))
+        if (!Transacao::ativa(db) && caixa != 0 && !reservar(caixa, 0))
             return;
         original();
-        transacao.confirmar();
     };
 }
 
@@ -261,9 +256,35 @@ void LeituraEtiqueta::finalR(const QString& texto, int fonte, bool marcaGancheir
 // Small look-ups
 // ---------------------------------------------------------------------------
 
+// The box query for a number; the pre-check, the dispatcher and the read of
+// one code ask for the same number and get the row read first.
 void LeituraEtiqueta::abrirCaixa(const QString& numero)
 {
-    m_caixa = m_consultaCaixa.abrir(numero, m_e.painel.linha.codigoEmpresa);
+    if (!m_caixaLida || m_chaveCaixa != numero) {
+        m_caixaGuardada = m_consultaCaixa.abrir(numero, m_e.painel.linha.codigoEmpresa);
+        m_chaveCaixa = numero;
+        m_caixaLida = true;
+    }
+    m_caixa = m_caixaGuardada;
+}
+
+LayoutCodigoBarras::NumeroCaixa LeituraEtiqueta::cortar(bool comFabrica)
+{
+    const QPair<int, bool> chave(int(m_codBarra.size()), comFabrica);
+    auto it = m_cortes.constFind(chave);
+    if (it == m_cortes.cend())
+        it = m_cortes.insert(chave, LayoutCodigoBarras::cortarNumeroCaixa(
+                                        m_codBarra, m_e.painel.linha.codigoEmpresa, comFabrica));
+    LayoutCodigoBarras::NumeroCaixa n = *it;
+    n.numero = cortarTrecho(m_codBarra, n.posicao, n.tamanho);
+    return n;
+}
+
+QDate LeituraEtiqueta::hoje()
+{
+    if (!m_hoje.isValid())
+        m_hoje = DataHoraServidor().date();
+    return m_hoje;
 }
 
 int LeituraEtiqueta::quarteioAutomatico(QString* codigoProduto)
@@ -271,19 +292,34 @@ int LeituraEtiqueta::quarteioAutomatico(QString* codigoProduto)
     const QString codigo = m_e.codigoProdutoOrdem().trimmed();
     if (codigo.isEmpty())
         return 0;
-    Consulta q(m_base);
-    q.setSql(SqlQuarteioAutomatico);
-    q.bind(u"CODIGO_PRODUTO"_s, codigo);
-    q.abrir();
-    if (q.eof())
-        return 0;
-    if (codigoProduto)
-        *codigoProduto = q.campo(u"codigo_produto"_s).toString();
-    return inteiro(q.campo(u"quarteio_automatico"_s));
+    if (!m_quarteioAutomatico.contains(codigo)) {
+        Consulta q(m_base);
+        q.setSql(SqlQuarteioAutomatico);
+        q.bind(u"CODIGO_PRODUTO"_s, codigo);
+        q.abrir();
+        m_quarteioAutomatico.insert(
+            codigo, q.eof() ? qMakePair(0, QString())
+                            : qMakePair(inteiro(q.campo(u"quarteio_automatico"_s)),
+                                        q.campo(u"codigo_produto"_s).toString()));
+    }
+    const auto r = m_quarteioAutomatico.value(codigo);
+    if (codigoProduto && r.first == 1)
+        *codigoProduto = r.second;
+    return r.first;
 }
 
+// Inside a hook rack's or pallet's transaction the reservation holds the box
+// and the order until that transaction ends, and bounds its later lock
+// waits. Outside one (a single box, "F5 - &Confirma") it is a probe in a
+// transaction of its own: the box or order held by another terminal's open
+// hook rack or pallet is told at once; the confirmation then takes its
+// locks itself.
 bool LeituraEtiqueta::reservar(double idLoteEntrada, double idOrdemProducao)
 {
+    const QSqlDatabase db = BaseDados::obter(m_base);
+    std::optional<Transacao> sonda;
+    if (!Transacao::ativa(db))
+        sonda.emplace(db);
     Consulta q(m_base);
     q.setSql(SqlReservarCaixa);
     q.bind(u"ID_LOTE_ENTRADA"_s, idLoteEntrada != 0 ? QVariant(idLoteEntrada) : QVariant());
@@ -291,6 +327,8 @@ bool LeituraEtiqueta::reservar(double idLoteEntrada, double idOrdemProducao)
     q.bind(u"ESPERA_MS"_s, esperaTravaMs);
     q.abrir();
     const int r = inteiro(q.campo(0));
+    if (sonda)
+        sonda->confirmar();
     if (r == 1)
         return true;
     const QString caixa = m_caixa.existe() ? m_caixa.numeroCaixa : m_mp.CodBarra;
@@ -330,7 +368,7 @@ bool LeituraEtiqueta::recusaValidade(bool comMarcaGancheira, bool final_D)
 {
     if (!m_caixa.dataValidade.isValid() || m_e.painel.linha.bloqueiaMateriaPrimaVencida != 1)
         return false;
-    if (DataHoraServidor().date() <= m_caixa.dataValidade)
+    if (hoje() <= m_caixa.dataValidade)
         return false;
     const QString texto =
         m_e.vLendoPallet
@@ -374,12 +412,10 @@ bool LeituraEtiqueta::recusaBloqueio(bool final_D)
 void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
 {
     m_codBarra = normalizarCodigo(codigo);
+    m_caixaLida = false;
+    m_hoje = QDate();
     if (m_codBarra.isEmpty())
         return;
-    const QSqlDatabase db = BaseDados::obter(m_base);
-    // One transaction for what the code writes (an automatic dismantling,
-    // the confirmations of a box, a hook rack or a pallet).
-    Transacao transacao(db);
     const CodigoEtiqueta c = CodigoEtiqueta::reconhecer(m_codBarra);
     const bool agrupado = c.tipo == TipoCodigoEtiqueta::PalletAgrupado;
     bool aceito = true;
@@ -389,7 +425,6 @@ void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
         aceito = preLocalizacaoCaixa();
     if (aceito)
         despachar(c);
-    transacao.confirmar();
 }
 
 bool LeituraEtiqueta::preChecagemQuarto()
@@ -630,10 +665,8 @@ void LeituraEtiqueta::caminhoCaixa(const CodigoEtiqueta& c)
 {
     EstadoEstacao& e = m_e;
     const int forma = e.tela.formaEntrada;
-    const double empresa = e.painel.linha.codigoEmpresa;
     // 8.
-    const LayoutCodigoBarras::NumeroCaixa corte =
-        LayoutCodigoBarras::cortarNumeroCaixa(m_codBarra, empresa, false);
+    const LayoutCodigoBarras::NumeroCaixa corte = cortar(false);
     abrirCaixa(corte.numero);
     // 9.
     QString codigoQa;
@@ -741,12 +774,10 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
     EstadoLeituraBalanca& l = m_l;
     const bool leitura = modo == Leitura::Caixa;
     const int forma = e.tela.formaEntrada;
-    const double empresa = e.painel.linha.codigoEmpresa;
     const QSqlRecord ordem = e.ordemEstacao();
 
     // 1.
-    const LayoutCodigoBarras::NumeroCaixa corte =
-        LayoutCodigoBarras::cortarNumeroCaixa(m_codBarra, empresa, true);
+    const LayoutCodigoBarras::NumeroCaixa corte = cortar(true);
     const QString X = corte.numero;
     m_mp.tipo_peca = 0;
     if ((forma == 2 || forma == 3) && m_codBarra.startsWith(u'R') && m_codBarra.size() >= 16 &&
@@ -1135,6 +1166,7 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
             return;
         }
         m_codBarra = q.campo(0).toString();
+        m_caixaLida = false;
         if (!m_codBarra.isEmpty())
             lerEtiquetaCaixa();
         return;
@@ -1382,6 +1414,7 @@ void LeituraEtiqueta::lerGancheira(const CodigoEtiqueta& c)
             e.tela.textoEtiqueta = numero;
             m_mp.id_lote_entrada = 0;
             m_caixa = LoteEntrada{};
+            m_caixaLida = false;
             lerEtiquetaCaixa();
             // A box that went through is consumed now, or the rack stops.
             if (!m_mp.erroEtqGancheira && !e.v_erro && m_caixa.existe() &&
@@ -1494,6 +1527,7 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
             e.tela.textoEtiqueta = cx.numero;
             m_mp.id_lote_entrada = cx.id;
             m_caixa = LoteEntrada{};
+            m_caixaLida = false;
             e.v_erro = false;
             lerEtiquetaCaixa();
             if (!e.v_erro && (!m_caixa.existe() || !caixaConsumida(m_caixa.idLoteEntrada)))

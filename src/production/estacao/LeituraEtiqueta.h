@@ -2,14 +2,19 @@
 
 #include "CodigoEtiqueta.h"
 #include "desossa_production_export.h"
+#include "LayoutCodigoBarras.h"
 #include "LoteEntrada.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QString>
 
 namespace desossa {
+
+using LayoutCodigoBarras_NumeroCaixa = LayoutCodigoBarras::NumeroCaixa;
 
 class ConfirmacaoPesagem;
 class EstacaoPesagem;
@@ -28,15 +33,14 @@ struct MateriaPrimaConfirmacao;
 // of the confirmation) and then opens the weighing ("Leitor e Balança") or
 // presses "F5 - &Confirma" ("Leitor"). A code is only ever a bound value.
 //
-// Transactions: a code is processed inside one transaction. A hook rack or a
-// pallet confirms its boxes one after another inside it and commits only when
-// every box went through; a refused box rolls every box of it back. Before a
-// box is confirmed it is reserved (pkg_lote_entrada.reservar_caixa) with a
-// wait limit (esperaTravaMs), which then bounds every lock wait of that
-// transaction: a box (or the order) held by an open hook rack or pallet of
-// another terminal gives a clear message within that limit instead of a
-// frozen station. The station's own "F5 - &Confirma" gets the same limit
-// (conectar()).
+// Transactions: a hook rack or a pallet confirms its boxes one after another
+// inside one transaction and commits only when every box went through; a
+// refused box rolls every box of it back. Each box is first reserved
+// (pkg_lote_entrada.reservar_caixa) with a wait limit (esperaTravaMs), which
+// then bounds every lock wait of that transaction. A single box, and the
+// station's "F5 - &Confirma" (conectar()), probe the box the same way before
+// the confirmation: a box held by another terminal's open hook rack or
+// pallet gives a clear message within the limit instead of a frozen station.
 class DESOSSA_PRODUCTION_EXPORT LeituraEtiqueta
 {
     Q_DECLARE_TR_FUNCTIONS(desossa::LeituraEtiqueta)
@@ -106,6 +110,9 @@ private:
     void limparEtiqueta();
     bool leitorTecladoManual() const;
 
+    LayoutCodigoBarras_NumeroCaixa cortar(bool comFabrica);
+    QDate hoje();
+
     EstacaoPesagem& m_estacao;
     ConfirmacaoPesagem& m_confirmacao;
     EstadoEstacao& m_e;
@@ -114,7 +121,16 @@ private:
     QString m_base;
     QString m_codBarra;
     LoteEntrada m_caixa;
+    LoteEntrada m_caixaGuardada; // the box query's row for m_chaveCaixa (this code only)
+    QString m_chaveCaixa;
+    bool m_caixaLida = false;
     Q_LoteEntrada m_consultaCaixa;
+    QDate m_hoje; // the server's date, read once per code
+    // Read once per station: the barcode layout's cut per code length and
+    // with or without the factory code, the automatic quartering of a
+    // product code.
+    QHash<QPair<int, bool>, LayoutCodigoBarras_NumeroCaixa> m_cortes;
+    QHash<QString, QPair<int, QString>> m_quarteioAutomatico;
 };
 
 } // namespace desossa
