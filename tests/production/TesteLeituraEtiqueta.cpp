@@ -205,7 +205,8 @@ TEST_F(Leitura, CaixaLidaNoLeitorEConfirmadaEConsumida)
     p.StringFimLeitor = u"\r"_s;
     s.leitor().setParametros(p);
     ASSERT_TRUE(s.leitor().abrirPorta());
-    ASSERT_TRUE(pty.escrever(" 00010003 \r"));
+    // The 30-digit box label: product, weight, SIF, box number, factory.
+    ASSERT_TRUE(pty.escrever(" 010010040204301234000100030025 \r"));
     EXPECT_TRUE(teste::esperar([&] { return pesagens(2001) == 2; }));
     EXPECT_EQ(consumidas(u"503"_s), 1);
     s.leitor().fecharPorta();
@@ -446,4 +447,25 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
                           u"informar a forma entrada \"Leitor e Balança\"!"_s});
     EXPECT_EQ(consumidas(u"24"_s), 0);
     pronta();
+}
+
+// The demo's export order: a carcass whose age the destination refuses, and
+// one it accepts.
+TEST_F(Leitura, DestinoRecusaACarcaca)
+{
+    EstacaoPesagem& s = abrir(1, 1011, 3);
+    s.estado().codigoProduto = u"1002"_s;
+    s.produto().Edit3Exit();
+    dialogos.textos.clear();
+    digitar(u"R000000000101113"_s);
+    ASSERT_EQ(dialogos.textos.size(), 1);
+    EXPECT_TRUE(dialogos.textos.first().startsWith(u"Esta carcaça possui uma cronologia(30 - 36)"_s))
+        << dialogos.textos.first().toStdString();
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    pronta();
+
+    dialogos.textos.clear();
+    digitar(u"R000000000101213"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
 }

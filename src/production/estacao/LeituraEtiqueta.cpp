@@ -425,6 +425,10 @@ void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
         aceito = preLocalizacaoCaixa();
     if (aceito)
         despachar(c);
+    // A refused code never stays in the label field as if it had been read
+    // (the confirmation takes the field's text for the raw material read).
+    if (m_e.v_erro)
+        limparEtiqueta();
 }
 
 bool LeituraEtiqueta::preChecagemQuarto()
