@@ -831,6 +831,10 @@ The destination of the Sales Order demands a valid age!!</translation>
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
         <translation>Lot (%1) sequence ( %2 ) of this product is not a raw material of order %3! Check!</translation>
     </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>Pallet not found!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

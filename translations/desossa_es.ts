@@ -831,6 +831,10 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
         <translation>¡El Lote (%1) Secuencia ( %2 ) de este producto no está registrado en la Materia Prima de la OP %3! ¡Verifique!</translation>
     </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no encontrado!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

@@ -96,8 +96,10 @@ protected:
                  u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+        executar(u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
-                 u"WHERE id_pallet = 501"_s);
+                 u"WHERE id_pallet IN (501, 502)"_s);
     }
 
     // The station of an order, headless, in the entry form given, with
@@ -468,4 +470,56 @@ TEST_F(Leitura, DestinoRecusaACarcaca)
     digitar(u"R000000000101213"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_TRUE(s.estado().tela.f1Aberta);
+}
+
+TEST(LeituraRegras, PartesDoPalletTendal)
+{
+    struct Caso
+    {
+        QList<double> pesos;
+        double peso;
+        QList<double> partes;
+    } casos[] = {
+        {{10, 20, 30}, 61, {10.167, 20.333, 30.5}},
+        {{10, 10}, 0.001, {0, 0.001}},   // half a gram goes to the even gram
+        {{10, 10, 10}, 10, {3.333, 3.333, 3.334}},
+        {{20.15}, 19.5, {19.5}},
+    };
+    for (const Caso& c : casos) {
+        const QList<double> r = LeituraEtiqueta::partesPallet(c.pesos, c.peso);
+        EXPECT_EQ(r, c.partes);
+        long long soma = 0;
+        for (double p : r)
+            soma += std::llround(p * 1000);
+        EXPECT_EQ(soma, std::llround(c.peso * 1000));
+    }
+}
+
+// A tendal pallet in "Leitor e Balança": listed and weighed once; the
+// weight shared among its boxes, one weighing per box, each box consumed,
+// the pallet dismantled.
+TEST_F(Leitura, PalletTendalPesadoInteiro)
+{
+    // The planning table's family (TRASEIRO) takes the ponta de agulha too.
+    executar(u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
+    EstacaoPesagem& s = abrir(1, 1002, 3);
+    digitar(u"P502"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletTendal);
+    EXPECT_EQ(s.estado().codigoProduto, u"1003"_s);
+    EXPECT_EQ(pesagens(1002), 0);
+
+    s.leitura().Peso_Gravar = 80;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(1002), 4);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1002"_s)
+                         .toDouble(),
+                     80);
+    EXPECT_EQ(consumidas(u"12, 15, 22, 25"_s), 4);
+    EXPECT_FALSE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
+    EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
+    pronta();
 }

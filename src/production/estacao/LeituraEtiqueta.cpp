@@ -123,6 +123,14 @@ const QString SqlPallet = uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_PALLET, 
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
  ORDER BY P.CODIGO_PRODUTO, L.ID_LOTE_ENTRADA)"_s;
 
+// Q_ValidaPalletTendal: the pallet's boxes of tendal products.
+const QString SqlValidaPalletTendal = uR"(SELECT /*PRG #5107*/ count(*) FROM KORVA_PCP.LOTE_ENTRADA L
+  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+  JOIN KORVA_VEN.LINHA LI ON LI.ID_LINHA = P.ID_LINHA
+ WHERE L.ID_PALLET = CAST(:id_pallet AS numeric) AND LI.ORIGEM = 'T'
+   AND NVL(L.CANCELADO, 0) = 0
+   AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA))"_s;
+
 // Q_VerificaRegistroAbate: the read flag of a side and piece of a record.
 const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PEC.REGISTRO_ABATE R
  WHERE R.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric)
@@ -185,6 +193,9 @@ void LeituraEtiqueta::conectar()
     };
     m_confirmacao.validarDataAbateCaixa = [this] {
         return validarDataAbateCaixa();
+    };
+    m_confirmacao.consumirPalletTendal = [this](const QString&, double peso) {
+        consumirPalletTendal(peso);
     };
     // "F5 - &Confirma" outside a read: the box read is reserved with the
     // wait limit, which then bounds every lock wait of the confirmation.
@@ -1450,43 +1461,209 @@ void LeituraEtiqueta::lerGancheira(const CodigoEtiqueta& c)
 // Pallet
 // ---------------------------------------------------------------------------
 
+QList<LeituraEtiqueta::CaixaPallet> LeituraEtiqueta::caixasPallet(double idPallet,
+                                                                  QStringList* foraDaFamilia)
+{
+    QList<CaixaPallet> caixas;
+    Consulta q(m_base);
+    q.setSql(SqlPallet);
+    q.bind(u"UTILIZA_RENDIMENTO"_s, m_e.utiliza_rendimento);
+    q.bind(u"ID_FAMILIA"_s, m_e.painel.ordem.idFamilia);
+    q.bind(u"id_pallet"_s, idPallet);
+    q.abrir();
+    while (!q.eof()) {
+        CaixaPallet cx{q.campo(u"NUMERO_CAIXA"_s).toString(),
+                       q.campo(u"ID_LOTE_ENTRADA"_s).toDouble(),
+                       q.campo(u"CODIGO_PRODUTO"_s).toString(), q.campo(u"PESO"_s).toDouble()};
+        caixas << cx;
+        if (foraDaFamilia && inteiro(q.campo(u"EXISTE_PRODUTO_RENDIMENTO"_s)) != 1 &&
+            (foraDaFamilia->isEmpty() || foraDaFamilia->last() != cx.produto))
+            *foraDaFamilia << cx.produto;
+        q.proximo();
+    }
+    return caixas;
+}
+
+QList<double> LeituraEtiqueta::partesPallet(const QList<double>& pesos, double peso)
+{
+    double total = 0;
+    for (double p : pesos)
+        total += p;
+    QList<double> partes;
+    double soma = 0;
+    for (qsizetype i = 0; i < pesos.size(); ++i) {
+        double s = total > 0 ? std::nearbyint(pesos[i] / total * peso * 1000.0) / 1000.0 : 0;
+        soma += s;
+        if (i == pesos.size() - 1)
+            s = std::nearbyint((peso - soma + s) * 1000.0) / 1000.0;
+        partes << s;
+    }
+    return partes;
+}
+
+bool LeituraEtiqueta::alimentarPalletTendal(const CodigoEtiqueta& c)
+{
+    EstadoEstacao& e = m_e;
+    m_palletTendal.clear();
+    m_idPalletTendal = 0;
+    // 1., 3.
+    const QList<CaixaPallet> caixas = caixasPallet(c.idPallet, nullptr);
+    if (!caixas.isEmpty()) {
+        e.codigoProduto = caixas.first().produto;
+        m_estacao.produto().Edit3Exit();
+    }
+    // 4.
+    if (e.tela.formaEntrada != 3)
+        return false;
+    // 5.
+    if (caixas.isEmpty()) {
+        finalR(tr("Pallet não Encontrado!"), 20);
+        return false;
+    }
+    // 6.
+    {
+        Consulta q(m_base);
+        q.setSql(SqlValidaPalletTendal);
+        q.bind(u"id_pallet"_s, c.idPallet);
+        q.abrir();
+        if (inteiro(q.campo(0)) != caixas.size())
+            return false;
+    }
+    // 7.
+    for (const CaixaPallet& cx : caixas) {
+        if (cx.numero.startsWith(u'R') && cx.numero.size() >= 15) {
+            m_codBarra = cx.numero;
+            m_caixaLida = false;
+            abrirCaixa(cx.numero);
+            MateriaPrimaDestino mp;
+            mp.idOrdemProducao = e.idOrdemEstacao();
+            mp.codigoEmpresa = e.painel.linha.codigoEmpresa;
+            mp.operacao = e.painel.ordem.operacao;
+            mp.formaMovimentacao = e.vFormaMovimentacao;
+            mp.formaEntrada = 3;
+            mp.habilitadoUE = e.habilitadoUE;
+            mp.caixa.idLoteEntrada = m_caixa.idLoteEntrada;
+            mp.caixa.numeroCaixa = m_caixa.existe() ? m_caixa.numeroCaixa : cx.numero;
+            mp.caixa.idItemTabelaPcp = m_caixa.idItemTabelaPcp;
+            const QChar lado = cx.numero.at(14);
+            const QString banda = lado == u'A' ? u"1"_s : lado == u'B' ? u"2"_s : QString(lado);
+            ExigenciasDestino destino(m_base);
+            const VerificacaoDestino v = destino.verificarExigenciasDestino(mp, banda);
+            if (!v.aceita) {
+                if (v.somErro)
+                    m_estacao.TocarSom(1);
+                e.dialogos->avisoOperador(v.aviso);
+                if (leitorTecladoManual())
+                    e.erroUSB = true;
+                e.v_erro = true;
+                m_l.Pesando = false;
+                m_l.confirmaHabilitado = false;
+                m_palletTendal.clear();
+                return false;
+            }
+        }
+        m_palletTendal << cx;
+    }
+    m_codBarra = c.codigo;
+    m_idPalletTendal = c.idPallet;
+    // 8.
+    m_l.Pesando = true;
+    return true;
+}
+
+void LeituraEtiqueta::consumirPalletTendal(double peso)
+{
+    EstadoEstacao& e = m_e;
+    EstadoLeituraBalanca& l = m_l;
+    const QSqlDatabase db = BaseDados::obter(m_base);
+    const QList<CaixaPallet> caixas = m_palletTendal;
+    const double idPallet = m_idPalletTendal;
+    bool falhou = e.v_erro;
+    {
+        Transacao transacao(db);
+        l.Pesando = false;
+        try {
+            QList<double> pesos;
+            for (const CaixaPallet& cx : caixas)
+                pesos << cx.peso;
+            const QList<double> partes = partesPallet(pesos, peso);
+            // Each box is confirmed with its share as a weighing of its own.
+            m_mp.vLendoPalletTendal = false;
+            for (qsizetype i = 0; i < caixas.size() && !falhou; ++i) {
+                const CaixaPallet& cx = caixas[i];
+                m_codBarra = cx.numero;
+                e.tela.textoEtiqueta = cx.numero;
+                m_mp.id_lote_entrada = cx.id;
+                m_caixa = LoteEntrada{};
+                m_caixaLida = false;
+                if (!validarEtiqueta() || !reservar(cx.id, e.idOrdemEstacao())) {
+                    falhou = true;
+                    break;
+                }
+                m_mp.CodBarra = cx.numero;
+                m_mp.LeuEtiquetaRastreabilidade = true;
+                e.tela.textoEtiqueta = cx.numero;
+                l.Peso_Gravar = partes[i];
+                if (l.pesagemManual)
+                    l.pesoDigitado = QString::number(partes[i], 'f', 3);
+                l.Nova_Pesagem = true;
+                l.confirmaHabilitado = true;
+                e.v_erro = false;
+                m_estacao.B_ConfirmaClick();
+                falhou = e.v_erro || !caixaConsumida(cx.id);
+            }
+            if (!falhou)
+                desmontarPallet(idPallet);
+        } catch (const Erro& x) {
+            falhou = true;
+            transacao.desfazer();
+            e.dialogos->erro(x.mensagem() + u"\r"_s + ConfirmacaoPesagem::textoCancelado());
+        }
+        if (falhou) {
+            transacao.desfazer();
+            e.v_erro = true;
+        } else {
+            transacao.confirmar();
+        }
+    }
+    l.Nova_Pesagem = false;
+    m_mp.vLendoPalletTendal = false;
+    m_palletTendal.clear();
+    m_idPalletTendal = 0;
+    m_mp.LeuEtiquetaRastreabilidade = false;
+    e.tela.textoEtiqueta.clear();
+    m_codBarra.clear();
+    m_estacao.AtualizaGrids();
+    m_estacao.LimpaDados();
+    l.Pesando = true;
+}
+
 void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
 {
     EstadoEstacao& e = m_e;
     const int forma = e.tela.formaEntrada;
     const int ordemLida = e.indiceOrdem;
+    // 1., 2. A tendal pallet waits for its weighing.
     e.ValidandoPallet = true;
+    m_mp.vLendoPalletTendal = alimentarPalletTendal(c);
+    e.ValidandoPallet = false;
+    if (!m_mp.vLendoPalletTendal && e.v_erro)
+        return;
     e.vLendoPallet = true;
+    if (m_mp.vLendoPalletTendal) {
+        e.tela.textoEtiqueta = c.codigo;
+        if (!e.tela.f1Aberta)
+            m_estacao.iniciarPesagemAposLeitura();
+        return;
+    }
+    e.ValidandoPallet = true;
     if (!(forma == 2 || e.versaoControleEstoque == 2)) {
         e.ValidandoPallet = false;
         finalD(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
         return;
     }
-    struct Caixa
-    {
-        QString numero;
-        double id = 0;
-        QString produto;
-    };
-    QList<Caixa> caixas;
     QStringList foraDaFamilia;
-    {
-        Consulta q(m_base);
-        q.setSql(SqlPallet);
-        q.bind(u"UTILIZA_RENDIMENTO"_s, e.utiliza_rendimento);
-        q.bind(u"ID_FAMILIA"_s, e.painel.ordem.idFamilia);
-        q.bind(u"id_pallet"_s, c.idPallet);
-        q.abrir();
-        while (!q.eof()) {
-            Caixa cx{q.campo(u"NUMERO_CAIXA"_s).toString(), q.campo(u"ID_LOTE_ENTRADA"_s).toDouble(),
-                     q.campo(u"CODIGO_PRODUTO"_s).toString()};
-            caixas << cx;
-            if (inteiro(q.campo(u"EXISTE_PRODUTO_RENDIMENTO"_s)) != 1 &&
-                (foraDaFamilia.isEmpty() || foraDaFamilia.last() != cx.produto))
-                foraDaFamilia << cx.produto;
-            q.proximo();
-        }
-    }
+    const QList<CaixaPallet> caixas = caixasPallet(c.idPallet, &foraDaFamilia);
     // 2.
     if (!caixas.isEmpty() && e.codigoProduto.trimmed() != caixas.first().produto) {
         e.codigoProduto = caixas.first().produto;
@@ -1524,7 +1701,7 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
     bool falhou = e.v_erro;
     try {
         // 6.
-        for (const Caixa& cx : std::as_const(caixas)) {
+        for (const CaixaPallet& cx : std::as_const(caixas)) {
             if (falhou)
                 break;
             m_codBarra = cx.numero;

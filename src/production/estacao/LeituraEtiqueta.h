@@ -70,6 +70,15 @@ public:
     // refused, the message shown).
     bool validarDataAbateCaixa();
     void desmontarPallet(double idPallet);
+    // A tendal pallet read in "Leitor e Balança" is listed and waits for its
+    // weighing; the confirmation shares the weight among its boxes in
+    // proportion to their recorded weights (whole grams, half to even, the
+    // last box takes the rest) and confirms each box with its share, in one
+    // transaction.
+    bool alimentarPalletTendal(const CodigoEtiqueta& codigo);
+    void consumirPalletTendal(double peso);
+    // Shares of `peso` for boxes of `pesos`.
+    static QList<double> partesPallet(const QList<double>& pesos, double peso);
 
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }
@@ -95,6 +104,14 @@ private:
     void lerCaixa(Leitura modo);
     void lerGancheira(const CodigoEtiqueta& codigo);
     void lerPallet(const CodigoEtiqueta& codigo);
+    struct CaixaPallet
+    {
+        QString numero;
+        double id = 0;
+        QString produto;
+        double peso = 0;
+    };
+    QList<CaixaPallet> caixasPallet(double idPallet, QStringList* foraDaFamilia);
     bool continuar();
     bool reservar(double idLoteEntrada, double idOrdemProducao);
     bool caixaConsumida(double idLoteEntrada);
@@ -131,6 +148,9 @@ private:
     // product code.
     QHash<QPair<int, bool>, LayoutCodigoBarras_NumeroCaixa> m_cortes;
     QHash<QString, QPair<int, QString>> m_quarteioAutomatico;
+    // cdsPalletTendal: the tendal pallet listed for its weighing.
+    QList<CaixaPallet> m_palletTendal;
+    double m_idPalletTendal = 0;
 };
 
 } // namespace desossa
