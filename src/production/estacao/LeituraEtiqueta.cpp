@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <optional>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -206,7 +207,7 @@ void LeituraEtiqueta::conectar()
         const QSqlDatabase db = BaseDados::obter(m_base);
         const int forma = m_e.tela.formaEntrada;
         const double caixa = forma == 2 || forma == 3 ? m_mp.id_lote_entrada : 0;
-        if (!Transacao::ativa(db) && caixa != 0 && !reservar(caixa, 0))
+        if (!m_caixaSondada && !Transacao::ativa(db) && caixa != 0 && !reservar(caixa, 0))
             return;
         original();
     };
@@ -1083,6 +1084,8 @@ bool LeituraEtiqueta::continuar()
     l.confirmaHabilitado = true;
     // The read is the new weighing (a refused read may have closed it).
     l.Nova_Pesagem = true;
+    m_caixaSondada = true;
+    const auto fimSonda = qScopeGuard([this] { m_caixaSondada = false; });
     m_estacao.B_ConfirmaClick();
     return !e.v_erro;
 }
