@@ -89,7 +89,7 @@ protected:
     // here, their boxes in stock and on their pallets.
     static void restaurar()
     {
-        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002) "
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002, 2006) "
                  u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
@@ -522,4 +522,66 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
     EXPECT_FALSE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
     EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
     pronta();
+}
+
+// The box read's own checks in "Leitor", each with its message; nothing is
+// weighed or consumed.
+TEST_F(Leitura, CaixaRecusadaPelaLeitura)
+{
+    struct Caso
+    {
+        const char* nome;
+        double ordem;
+        QString sql; // run before the station opens
+        QString codigo;
+        QString mensagem;
+    };
+    const QList<Caso> casos = {
+        {"já pesada na desossa", 2001,
+         u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, "
+         u"usuario, sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, nome_terminal) "
+         u"VALUES (990001, 1, 20, 2008, 'operador', 4, localtimestamp(0), 'L', 501, 'DESOSSA01')"_s,
+         u"00010001"_s, u"Etiqueta já lida na Desossa!"_s},
+        {"peças acima do máximo da gancheira", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET quantidade = 5 WHERE id_lote_entrada = 502"_s,
+         u"00010002"_s,
+         u"Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
+         u"Máxima Configurada nos Parâmetros da Produção."_s},
+        {"outro SIF", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '9999' WHERE id_lote_entrada = 503"_s,
+         u"00010003"_s,
+         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 2001, da Ordem de Produção 201 "
+         u"pertence ao SIF 1234!"_s},
+        {"peso zero", 2001, u"UPDATE korva_pcp.lote_entrada SET peso = 0 WHERE id_lote_entrada = 504"_s,
+         u"00010004"_s, u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s},
+        {"sem a recepção da ordem", 2006,
+         u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = 801 WHERE id_ordem_producao = 2006"_s,
+         u"00010001"_s,
+         u"Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a "
+         u"Recepção ( 801) "_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
+                 u"WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET peso = 20.020 WHERE id_lote_entrada = 504"_s);
+        if (!c.sql.isEmpty())
+            executar(c.sql);
+        abrir(2, c.ordem);
+        digitar(c.codigo);
+        EXPECT_EQ(dialogos.textos, QStringList{c.mensagem});
+        EXPECT_EQ(pesagens(c.ordem), 0);
+        EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
+        pronta();
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001"_s);
+    executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
+             u"WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+    executar(u"UPDATE korva_pcp.lote_entrada SET peso = 20.020 WHERE id_lote_entrada = 504"_s);
+    executar(u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = NULL WHERE id_ordem_producao = 2006"_s);
 }
