@@ -11,6 +11,7 @@
 // database is a throwaway copy). The last lines are "read-to-ready p99 ms"
 // and "pallet-100 ms" (median of the pallets).
 
+#include "../tests/support/PseudoTerminal.h"
 #include "ApoioBench.h"
 #include "BaseDados.h"
 #include "ConfiguracaoConexao.h"
@@ -23,7 +24,6 @@
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
 #include "RotinasSessao.h"
-#include "../tests/support/PseudoTerminal.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -106,7 +106,8 @@ int main(int argc, char** argv)
         sql(u"UPDATE korva_pcp.ordem_producao SET quantidade = 1000000 WHERE id_ordem_producao = 2001"_s);
         sql(u"INSERT INTO korva_pcp.pallet (id_pallet, desmontar_automatico) "
             u"SELECT 600 + p, 0 FROM generate_series(0, %1) p"_s.arg(pallets - 1));
-        sql(u"INSERT INTO korva_pcp.lote_entrada SELECT (jsonb_populate_record(l, jsonb_build_object("
+        sql(u"INSERT INTO korva_pcp.lote_entrada SELECT (jsonb_populate_record(l, "
+            u"jsonb_build_object("
             u"'id_lote_entrada', 300000 + g, 'numero_caixa', lpad((30000000 + g)::text, 8, '0'), "
             u"'id_pallet', CASE WHEN g > %1 THEN 600 + (g - %1 - 1) / %2 END))).* "
             u"FROM korva_pcp.lote_entrada l, generate_series(1, %3) g WHERE l.id_lote_entrada = 502"_s
@@ -184,7 +185,8 @@ int main(int argc, char** argv)
                     const QByteArray linha = f.readLine();
                     if (linha.contains("LOG:  statement: "))
                         ++idas;
-                    if (qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL") && linha.contains("statement: "))
+                    if (qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL") &&
+                        linha.contains("statement: "))
                         std::fprintf(stderr, "%s", linha.left(160).constData());
                 }
             }

@@ -19,13 +19,19 @@
 #include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
+#include "TF_PesagemDesossaDetalhe.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -89,15 +95,20 @@ protected:
     // here, their boxes in stock and on their pallets.
     static void restaurar()
     {
-        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, 1002, 2006) "
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, "
+                 u"1002, 2006) "
                  u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
                  u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
-        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
-        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
-        executar(u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
-        executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+        executar(
+            u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
                  u"WHERE id_pallet IN (501, 502)"_s);
     }
@@ -231,13 +242,16 @@ TEST_F(Leitura, CodigosRecusadosComSuasMensagens)
         {u"00010007"_s,
          u"Operação não permitida! Esse produto foi bloqueado pelo Setor: 1-GARANTIA DA "
          u"QUALIDADE! Pelo motivo: 1-TEMPERATURA ACIMA DE 7 °C NO RECEBIMENTO! Verifique!"_s},
-        {u"00010008"_s, u"Operação não permitida! Produto com data validade vencida (%1)! Verifique!"_s
-                            .arg(QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s))},
+        {u"00010008"_s,
+         u"Operação não permitida! Produto com data validade vencida (%1)! Verifique!"_s.arg(
+             QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s))},
         {u"0001'0002"_s, naoLocalizada},
         {u"00010002' OR '1'='1"_s, naoLocalizada},
         {u"0001000%"_s, naoLocalizada},
         {u"%"_s, naoLocalizada},
-        {u"0001\x01\x02" u"0002"_s, naoLocalizada},
+        {u"0001\x01\x02"
+         u"0002"_s,
+         naoLocalizada},
         {u"00010002XYZ"_s, naoLocalizada},
         {QString(10000, u'9'), naoLocalizada},
         {u"R0000000001X11Z9"_s, naoLocalizada},
@@ -280,8 +294,9 @@ TEST_F(Leitura, GancheiraInteiraOuNada)
     abrir(1, 1003);
     // The demo's rack with a box labelled at zero weight after two good ones.
     digitar(u"G703"_s);
-    EXPECT_EQ(dialogos.textos,
-              QStringList{u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s});
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s});
     EXPECT_EQ(pesagens(1003), 0);
     EXPECT_EQ(consumidas(u"36, 46, 520"_s), 0);
     pronta();
@@ -312,9 +327,10 @@ TEST_F(Leitura, GancheiraInteiraOuNada)
     digitar(u"G702"_s);
     digitar(u"G799"_s);
     EXPECT_EQ(dialogos.textos,
-              (QStringList{u"Etiqueta da Gancheira já foi desmontada em %1 pelo usuário supervisor! "_s
-                               .arg(QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)),
-                           u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s}));
+              (QStringList{
+                  u"Etiqueta da Gancheira já foi desmontada em %1 pelo usuário supervisor! "_s.arg(
+                      QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)),
+                  u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s}));
 }
 
 // An ordinary pallet in "Leitor": box by box, each confirmed and consumed
@@ -331,7 +347,8 @@ TEST_F(Leitura, PalletComumCaixaACaixa)
                           u"RECEBIMENTO dentro deste Pallet! Verifique!"_s});
     EXPECT_EQ(pesagens(2001), 0);
     EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
-    EXPECT_TRUE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    EXPECT_TRUE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
     pronta();
 
     executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
@@ -344,14 +361,16 @@ TEST_F(Leitura, PalletComumCaixaACaixa)
                   .toInt(),
               4);
     EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 4);
-    EXPECT_FALSE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
     pronta();
 
     // Dismantled: nothing left to read on it.
     dialogos.textos.clear();
     digitar(u"P501"_s);
-    EXPECT_EQ(dialogos.textos,
-              QStringList{u"Não foi encontrado o Pallet 501, verifique se o mesmo foi desmontado!"_s});
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Não foi encontrado o Pallet 501, verifique se o mesmo foi desmontado!"_s});
     EXPECT_EQ(pesagens(2001), 4);
 }
 
@@ -370,9 +389,10 @@ TEST_F(Leitura, CaixaPresaEmOutroTerminal)
     relogio.start();
     digitar(u"P501"_s);
     EXPECT_LT(relogio.elapsed(), 5000);
-    EXPECT_EQ(dialogos.textos,
-              QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
-                          u"etiqueta novamente."_s});
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                    u"etiqueta novamente."_s});
     EXPECT_EQ(pesagens(2001), 0);
     EXPECT_EQ(consumidas(u"501, 502"_s), 0);
     pronta();
@@ -380,9 +400,10 @@ TEST_F(Leitura, CaixaPresaEmOutroTerminal)
     // The single box too.
     dialogos.textos.clear();
     digitar(u"00010003"_s);
-    EXPECT_EQ(dialogos.textos,
-              QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
-                          u"etiqueta novamente."_s});
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                    u"etiqueta novamente."_s});
     EXPECT_EQ(pesagens(2001), 0);
 
     executar(u"COMMIT"_s, outro);
@@ -444,9 +465,10 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
     dialogos.textos.clear();
     s.escolherFormaEntrada(2);
     digitar(u"R000000000100212"_s.replace(15, 1, u'1').replace(14, 1, u'2'));
-    EXPECT_EQ(dialogos.textos,
-              QStringList{u"Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário "
-                          u"informar a forma entrada \"Leitor e Balança\"!"_s});
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário "
+                    u"informar a forma entrada \"Leitor e Balança\"!"_s});
     EXPECT_EQ(consumidas(u"24"_s), 0);
     pronta();
 }
@@ -461,7 +483,8 @@ TEST_F(Leitura, DestinoRecusaACarcaca)
     dialogos.textos.clear();
     digitar(u"R000000000101113"_s);
     ASSERT_EQ(dialogos.textos.size(), 1);
-    EXPECT_TRUE(dialogos.textos.first().startsWith(u"Esta carcaça possui uma cronologia(30 - 36)"_s))
+    EXPECT_TRUE(
+        dialogos.textos.first().startsWith(u"Esta carcaça possui uma cronologia(30 - 36)"_s))
         << dialogos.textos.first().toStdString();
     EXPECT_FALSE(s.estado().tela.f1Aberta);
     pronta();
@@ -481,7 +504,7 @@ TEST(LeituraRegras, PartesDoPalletTendal)
         QList<double> partes;
     } casos[] = {
         {{10, 20, 30}, 61, {10.167, 20.333, 30.5}},
-        {{10, 10}, 0.001, {0, 0.001}},   // half a gram goes to the even gram
+        {{10, 10}, 0.001, {0, 0.001}}, // half a gram goes to the even gram
         {{10, 10, 10}, 10, {3.333, 3.333, 3.334}},
         {{20.15}, 19.5, {19.5}},
     };
@@ -501,7 +524,8 @@ TEST(LeituraRegras, PartesDoPalletTendal)
 TEST_F(Leitura, PalletTendalPesadoInteiro)
 {
     // The planning table's family (TRASEIRO) takes the ponta de agulha too.
-    executar(u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
+    executar(
+        u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
     EstacaoPesagem& s = abrir(1, 1002, 3);
     digitar(u"P502"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
@@ -515,11 +539,13 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_EQ(pesagens(1002), 4);
-    EXPECT_DOUBLE_EQ(valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1002"_s)
-                         .toDouble(),
-                     80);
+    EXPECT_DOUBLE_EQ(
+        valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1002"_s)
+            .toDouble(),
+        80);
     EXPECT_EQ(consumidas(u"12, 15, 22, 25"_s), 4);
-    EXPECT_FALSE(valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
+    EXPECT_FALSE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
     EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
     pronta();
 }
@@ -538,8 +564,10 @@ TEST_F(Leitura, CaixaRecusadaPelaLeitura)
     };
     const QList<Caso> casos = {
         {"já pesada na desossa", 2001,
-         u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, "
-         u"usuario, sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, nome_terminal) "
+         u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, "
+         u"id_ordem_producao, "
+         u"usuario, sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, "
+         u"nome_terminal) "
          u"VALUES (990001, 1, 20, 2008, 'operador', 4, localtimestamp(0), 'L', 501, 'DESOSSA01')"_s,
          u"00010001"_s, u"Etiqueta já lida na Desossa!"_s},
         {"peças acima do máximo da gancheira", 2001,
@@ -550,10 +578,12 @@ TEST_F(Leitura, CaixaRecusadaPelaLeitura)
         {"outro SIF", 2001,
          u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '9999' WHERE id_lote_entrada = 503"_s,
          u"00010003"_s,
-         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 2001, da Ordem de Produção 201 "
+         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 2001, da Ordem de Produção "
+         u"201 "
          u"pertence ao SIF 1234!"_s},
-        {"peso zero", 2001, u"UPDATE korva_pcp.lote_entrada SET peso = 0 WHERE id_lote_entrada = 504"_s,
-         u"00010004"_s, u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s},
+        {"peso zero", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET peso = 0 WHERE id_lote_entrada = 504"_s, u"00010004"_s,
+         u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s},
         {"sem a recepção da ordem", 2006,
          u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = 801 WHERE id_ordem_producao = 2006"_s,
          u"00010001"_s,
@@ -583,5 +613,47 @@ TEST_F(Leitura, CaixaRecusadaPelaLeitura)
     executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
              u"WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
     executar(u"UPDATE korva_pcp.lote_entrada SET peso = 20.020 WHERE id_lote_entrada = 504"_s);
-    executar(u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = NULL WHERE id_ordem_producao = 2006"_s);
+    executar(
+        u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = NULL WHERE id_ordem_producao = 2006"_s);
+}
+
+// The screen: a box label typed into "Etiqueta" and Enter in "Leitor"
+// becomes a weighing in the history grid.
+TEST_F(Leitura, EtiquetaDigitadaNaTela)
+{
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_TRUE(tela.pronta());
+    tela.confirmacao().portaImpressora = [] {
+        return u"LPT1"_s;
+    };
+    // Any message window would wait for the operator: close it and fail.
+    QStringList mensagens;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            mensagens << w->windowTitle();
+            w->close();
+        }
+    });
+    vigia.start(50);
+    tela.estacao().escolherFormaEntrada(2);
+    const int linhas = tela.modeloHistorico->rowCount();
+    QLineEdit* campo = tela.findChild<QLineEdit*>(u"Edit6"_s);
+    ASSERT_TRUE(campo);
+    if (!campo->isEnabled())
+        QTest::keyClick(&tela, Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return campo->isEnabled(); }, 2000));
+    campo->setFocus();
+    QTest::keyClicks(campo, u"00010002"_s);
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tela.modeloHistorico->rowCount() == linhas + 1; }, 5000));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 1);
+    EXPECT_EQ(consumidas(u"502"_s), 1);
+    tela.reject();
 }

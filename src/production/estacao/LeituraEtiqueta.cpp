@@ -26,7 +26,8 @@ namespace desossa {
 namespace {
 
 // Q_VerificaEtqGancheira: the hook rack a box number hangs on.
-const QString SqlVerificaEtqGancheira = uR"(SELECT /*PRG #5107*/ L.ID_GANCHEIRA FROM KORVA_PCP.LOTE_ENTRADA L
+const QString SqlVerificaEtqGancheira =
+    uR"(SELECT /*PRG #5107*/ L.ID_GANCHEIRA FROM KORVA_PCP.LOTE_ENTRADA L
  WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA AND L.ID_GANCHEIRA IS NOT NULL
  ORDER BY L.ID_LOTE_ENTRADA DESC LIMIT 1)"_s;
 
@@ -35,7 +36,8 @@ const QString SqlVerificaPesagem = uR"(SELECT /*PRG #5107*/ 1 FROM KORVA_PEC.PES
  WHERE P.ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric) LIMIT 1)"_s;
 
 // Q_HistoricoBloqueioLoteEntrada.
-const QString SqlHistoricoBloqueio = uR"(SELECT /*PRG #5107*/ H.MENSAGEM_ERRO, H.MENSAGEM_ERRO_PALLET
+const QString SqlHistoricoBloqueio =
+    uR"(SELECT /*PRG #5107*/ H.MENSAGEM_ERRO, H.MENSAGEM_ERRO_PALLET
   FROM KORVA_PCP.V_HIST_BLOQUEIO_LOTE_ENTRADA H
  WHERE H.ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric)
  ORDER BY H.DATA_BLOQUEIO DESC LIMIT 1)"_s;
@@ -62,7 +64,8 @@ const QString SqlTipoRecepcao = uR"(SELECT /*PRG #5107*/ re.tipo_recepcao
 
 // Q_RegistroAbate: the slaughter record of a carcass weighing, or (boxes of
 // a reception of kind "R") the one of the box's quarter.
-const QString SqlRegistroAbate = uR"(SELECT /*PRG#7794*/ R.ID_REGISTRO_ABATE, R.ID_CARCACA_PESAGEM, R.ID_ENDERECO_ALMOXARIFADO,
+const QString SqlRegistroAbate =
+    uR"(SELECT /*PRG#7794*/ R.ID_REGISTRO_ABATE, R.ID_CARCACA_PESAGEM, R.ID_ENDERECO_ALMOXARIFADO,
        R.DATA_ABATE, R.ID_ESPECIE, R.ID_TIPIFICACAO, R.ID_QUALIDADE,
        nvl(R.resultado_classificacao,'AA') RESULTADO_CLASSIFICACAO,
        NVL(I.MESES_INICIO, 0) IDADE_MINIMA, NVL(I.MESES_FIM, 0) IDADE_MAXIMA,
@@ -89,29 +92,34 @@ const QString SqlQuarteioAutomatico =
 
 // Internal-market destination's slaughter-date rule (orders without
 // destinations of their own).
-const QString SqlDestinoInterno = uR"(SELECT /*PRG #5107*/ NVL(D.DATA_ABATE, 0) FROM KORVA_PEC.DESTINO_ABATE D
+const QString SqlDestinoInterno =
+    uR"(SELECT /*PRG #5107*/ NVL(D.DATA_ABATE, 0) FROM KORVA_PEC.DESTINO_ABATE D
  WHERE D.MERCADO_INTERNO = 1 AND D.TIPO_DESTINO = 'D' ORDER BY D.ID_DESTINO_ABATE LIMIT 1)"_s;
 
 const QString SqlReservarCaixa =
     uR"(SELECT /*PRG #5107*/ pkg_lote_entrada.reservar_caixa(CAST(:ID_LOTE_ENTRADA AS numeric), CAST(:ID_ORDEM_PRODUCAO AS numeric), CAST(:ESPERA_MS AS numeric)))"_s;
 
-const QString SqlCaixaConsumida = uR"(SELECT /*PRG #5107*/ NVL(L.CANCELADO, 0) FROM KORVA_PCP.LOTE_ENTRADA L
+const QString SqlCaixaConsumida =
+    uR"(SELECT /*PRG #5107*/ NVL(L.CANCELADO, 0) FROM KORVA_PCP.LOTE_ENTRADA L
  WHERE L.ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric))"_s;
 
 const QString SqlDesmontarPallet =
     uR"(SELECT /*PRG #5107*/ pkg_pallet.desmontar_pallet(CAST(:ID_PALLET AS numeric), 1))"_s;
 
 // Q_VerificaGancheira and Q_EtiquetasGancheira.
-const QString SqlVerificaGancheira = uR"(SELECT /*PRG #5107*/ G.DATA_DESMONTAGEM, G.USUARIO_DESMONTAGEM
+const QString SqlVerificaGancheira =
+    uR"(SELECT /*PRG #5107*/ G.DATA_DESMONTAGEM, G.USUARIO_DESMONTAGEM
   FROM KORVA_PCP.GANCHEIRA G WHERE G.ID_GANCHEIRA = :ID_GANCHEIRA)"_s;
-const QString SqlEtiquetasGancheira = uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA FROM KORVA_PCP.LOTE_ENTRADA L
+const QString SqlEtiquetasGancheira =
+    uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA FROM KORVA_PCP.LOTE_ENTRADA L
  WHERE L.ID_GANCHEIRA = :ID_GANCHEIRA ORDER BY L.ID_LOTE_ENTRADA)"_s;
 
 // Q_Pallet: the pallet's live boxes without a deboning weighing, with the
 // heaviest block over the pallet, its total weight and whether the box's
 // product is a raw material of the lot's family (always, without yield
 // control).
-const QString SqlPallet = uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_PALLET, L.ID_LOTE_ENTRADA, L.PESO, P.CODIGO_PRODUTO,
+const QString SqlPallet =
+    uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_PALLET, L.ID_LOTE_ENTRADA, L.PESO, P.CODIGO_PRODUTO,
        MAX(NVL(L.BLOQUEADO, 0)) OVER () BLOQUEADO, SUM(L.PESO) OVER () PESO_TOTAL,
        CASE WHEN CAST(:UTILIZA_RENDIMENTO AS numeric) <> 1 THEN 1
             WHEN EXISTS (SELECT 1 FROM KORVA_PCP.FAMILIA_MATERIA_PRIMA F
@@ -125,7 +133,8 @@ const QString SqlPallet = uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_PALLET, 
  ORDER BY P.CODIGO_PRODUTO, L.ID_LOTE_ENTRADA)"_s;
 
 // Q_ValidaPalletTendal: the pallet's boxes of tendal products.
-const QString SqlValidaPalletTendal = uR"(SELECT /*PRG #5107*/ count(*) FROM KORVA_PCP.LOTE_ENTRADA L
+const QString SqlValidaPalletTendal =
+    uR"(SELECT /*PRG #5107*/ count(*) FROM KORVA_PCP.LOTE_ENTRADA L
   JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
   JOIN KORVA_VEN.LINHA LI ON LI.ID_LINHA = P.ID_LINHA
  WHERE L.ID_PALLET = CAST(:id_pallet AS numeric) AND LI.ORIGEM = 'T'
@@ -139,7 +148,8 @@ const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PE
                                      WHEN 'B1' THEN R.B1 WHEN 'B2' THEN R.B2 WHEN 'B3' THEN R.B3 END = 1)"_s;
 
 // Already weighed in this order with this traceability label.
-const QString SqlRastreabilidadePesada = uR"(SELECT /*PRG #5107*/ P.ID_PESAGEM_DESOSSA FROM KORVA_PEC.PESAGEM_DESOSSA P
+const QString SqlRastreabilidadePesada =
+    uR"(SELECT /*PRG #5107*/ P.ID_PESAGEM_DESOSSA FROM KORVA_PEC.PESAGEM_DESOSSA P
  WHERE P.ETIQUETA_RASTREABILIDADE = :ETIQUETA
    AND P.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric) LIMIT 1)"_s;
 
@@ -150,7 +160,8 @@ const QString SqlRegistroQuarteio =
 // The automatic order choice: the slaughter date and lot of a record, and
 // the started order of this date for the product whose raw material is that
 // lot (bound to this terminal when orders are).
-const QString SqlDataAbateRegistro = uR"(SELECT /*PRG #5107*/ R.DATA_ABATE, LA.NUMERO_LOTE, LA.SEQUENCIA
+const QString SqlDataAbateRegistro =
+    uR"(SELECT /*PRG #5107*/ R.DATA_ABATE, LA.NUMERO_LOTE, LA.SEQUENCIA
   FROM KORVA_PEC.REGISTRO_ABATE R LEFT JOIN KORVA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = R.ID_LOTE_ABATE
  WHERE R.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric))"_s;
 const QString SqlOrdemPorRegistroAbate = uR"(SELECT /*PRG #5107*/ ordp.id_ordem_producao
@@ -180,9 +191,8 @@ QString data(const QDate& d)
 
 LeituraEtiqueta::LeituraEtiqueta(EstacaoPesagem& estacao, ConfirmacaoPesagem& confirmacao,
                                  QString nomeBase)
-    : m_estacao(estacao), m_confirmacao(confirmacao), m_e(estacao.estado()),
-      m_l(estacao.leitura()), m_mp(confirmacao.materiaPrima()), m_base(std::move(nomeBase)),
-      m_consultaCaixa(m_base)
+    : m_estacao(estacao), m_confirmacao(confirmacao), m_e(estacao.estado()), m_l(estacao.leitura()),
+      m_mp(confirmacao.materiaPrima()), m_base(std::move(nomeBase)), m_consultaCaixa(m_base)
 {}
 
 LeituraEtiqueta::~LeituraEtiqueta() = default;
@@ -309,10 +319,10 @@ int LeituraEtiqueta::quarteioAutomatico(QString* codigoProduto)
         q.setSql(SqlQuarteioAutomatico);
         q.bind(u"CODIGO_PRODUTO"_s, codigo);
         q.abrir();
-        m_quarteioAutomatico.insert(
-            codigo, q.eof() ? qMakePair(0, QString())
-                            : qMakePair(inteiro(q.campo(u"quarteio_automatico"_s)),
-                                        q.campo(u"codigo_produto"_s).toString()));
+        m_quarteioAutomatico.insert(codigo,
+                                    q.eof() ? qMakePair(0, QString())
+                                            : qMakePair(inteiro(q.campo(u"quarteio_automatico"_s)),
+                                                        q.campo(u"codigo_produto"_s).toString()));
     }
     const auto r = m_quarteioAutomatico.value(codigo);
     if (codigoProduto && r.first == 1)
@@ -406,7 +416,8 @@ bool LeituraEtiqueta::recusaBloqueio(bool final_D)
     q.abrir();
     QString texto;
     if (!q.eof())
-        texto = q.campo(m_e.vLendoPallet ? u"MENSAGEM_ERRO_PALLET"_s : u"MENSAGEM_ERRO"_s).toString();
+        texto =
+            q.campo(m_e.vLendoPallet ? u"MENSAGEM_ERRO_PALLET"_s : u"MENSAGEM_ERRO"_s).toString();
     else
         texto = tr("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio "
                    "Produção dentro deste Pallet! Verifique!");
@@ -466,7 +477,8 @@ bool LeituraEtiqueta::preChecagemQuarto()
         // A box without tracking is told as such (it also differs from the
         // order's tracking).
         if (m_caixa.idRastreioOrigem == 0) {
-            finalH(tr("Operação não permitida! Etiqueta lida não possui o Rastreio informado !"), 20);
+            finalH(tr("Operação não permitida! Etiqueta lida não possui o Rastreio informado !"),
+                   20);
             return false;
         }
         if (m_caixa.idRastreioOrigem != rastreio) {
@@ -568,8 +580,9 @@ bool LeituraEtiqueta::localizarOrdemPorRegistroAbate(double sequencialProduto,
     r.abrir();
     const QDate d = r.eof() ? QDate() : r.campo(u"DATA_ABATE"_s).toDate();
     if (e.painel.ordem.dataAbate != d) {
-        finalR(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(d)),
-               15);
+        finalR(
+            tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(d)),
+            15);
         return false;
     }
     Consulta q(m_base);
@@ -584,7 +597,8 @@ bool LeituraEtiqueta::localizarOrdemPorRegistroAbate(double sequencialProduto,
         if (!e.ValidandoPallet)
             m_estacao.selecionarOrdem(q.campo(0).toDouble());
         const QString produto = e.codigoProdutoOrdem();
-        if (!(e.painel.parametros.reclasProdutosEntrDesossa != 0 && !e.codigoProduto.trimmed().isEmpty()))
+        if (!(e.painel.parametros.reclasProdutosEntrDesossa != 0 &&
+              !e.codigoProduto.trimmed().isEmpty()))
             e.codigoProduto = produto;
         m_estacao.produto().Edit3Exit();
         return true;
@@ -923,14 +937,15 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
         const double recepcaoOrdem = ordem.value(u"ID_RECEPCAO_PRODUTO"_s).toDouble();
         if (recepcaoOrdem != 0 && recepcaoOrdem != m_caixa.idRecepcaoProduto) {
             const QString o = QString::number(recepcaoOrdem, 'f', 0);
-            finalR(m_caixa.idRecepcaoProduto != 0
-                       ? tr("Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima "
-                            "Informada está com à ( %2) ")
-                             .arg(QString::number(m_caixa.idRecepcaoProduto, 'f', 0), o)
-                       : tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima "
-                            "está com a Recepção ( %1) ")
-                             .arg(o),
-                   12);
+            finalR(
+                m_caixa.idRecepcaoProduto != 0
+                    ? tr("Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima "
+                         "Informada está com à ( %2) ")
+                          .arg(QString::number(m_caixa.idRecepcaoProduto, 'f', 0), o)
+                    : tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima "
+                         "está com a Recepção ( %1) ")
+                          .arg(o),
+                12);
             return;
         }
     }
@@ -1179,8 +1194,8 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         q.bind(u"numero_caixa"_s, m_codBarra);
         q.abrir();
         if (q.eof()) {
-            recusaSemErro(tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"),
-                          20);
+            recusaSemErro(
+                tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
             return;
         }
         m_codBarra = q.campo(0).toString();
@@ -1199,8 +1214,8 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
     }
     // 6.
     if (m_codBarra.size() != 16 || !m_codBarra.startsWith(u'R')) {
-        e.dialogos->mensagemOperador(
-            tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
+        e.dialogos->mensagemOperador(tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"),
+                                     27);
         if (leitorTecladoManual())
             e.erroUSB = true;
         if (m_l.manualF12)
@@ -1351,8 +1366,7 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
             e.dialogos->mensagemOperador(
                 tr("Já foram lidas todas as %1 etiquetas informadas na Gancheira!")
                         .arg(pecasGancheira) +
-                    u"\r"_s +
-                    tr("Pese o Produto ou aumente a quantidade de Peças da Gancheira."),
+                    u"\r"_s + tr("Pese o Produto ou aumente a quantidade de Peças da Gancheira."),
                 20);
             if (leitorTecladoManual())
                 e.erroUSB = true;
@@ -1662,7 +1676,8 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
     e.ValidandoPallet = true;
     if (!(forma == 2 || e.versaoControleEstoque == 2)) {
         e.ValidandoPallet = false;
-        finalD(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
+        finalD(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "),
+               20);
         return;
     }
     QStringList foraDaFamilia;
@@ -1675,9 +1690,10 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
     // 3.
     if (!foraDaFamilia.isEmpty()) {
         m_estacao.TocarSom(1);
-        e.dialogos->mensagemOperador(tr("O(s) Produto(s) %1 não pertence à Família %2")
-                                         .arg(foraDaFamilia.join(u", "_s), e.painel.ordem.descFamilia),
-                                     27);
+        e.dialogos->mensagemOperador(
+            tr("O(s) Produto(s) %1 não pertence à Família %2")
+                .arg(foraDaFamilia.join(u", "_s), e.painel.ordem.descFamilia),
+            27);
         limparEtiqueta();
         if (ordemLida >= 0 && ordemLida < e.Q_OrdemProducao.size())
             m_estacao.selecionarOrdem(

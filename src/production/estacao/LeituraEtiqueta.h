@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
-#include <QPair>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace desossa {
@@ -142,7 +142,7 @@ private:
     QString m_chaveCaixa;
     bool m_caixaLida = false;
     Q_LoteEntrada m_consultaCaixa;
-    QDate m_hoje; // the server's date, read once per code
+    QDate m_hoje;                // the server's date, read once per code
     bool m_caixaSondada = false; // the read confirms a box it has just reserved
     // Read once per station: the barcode layout's cut per code length and
     // with or without the factory code, the automatic quartering of a
