@@ -545,6 +545,11 @@ bool LeituraEtiqueta::procedenciaRecusada()
 {
     if (m_e.tela.textoEtiqueta.trimmed().isEmpty() || !m_caixa.existe())
         return false;
+    // The line's setting, read once per station like its other settings.
+    if (!m_validaProcedencia)
+        m_validaProcedencia = m_estacao.validaProcedenciaAtiva();
+    if (!*m_validaProcedencia)
+        return false;
     double carcaca = 0;
     {
         Consulta q(m_base);
