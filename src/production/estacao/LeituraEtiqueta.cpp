@@ -31,10 +31,6 @@ const QString SqlVerificaEtqGancheira =
  WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA AND L.ID_GANCHEIRA IS NOT NULL
  ORDER BY L.ID_LOTE_ENTRADA DESC LIMIT 1)"_s;
 
-// Q_VerificaPesagem: the box already has a deboning weighing.
-const QString SqlVerificaPesagem = uR"(SELECT /*PRG #5107*/ 1 FROM KORVA_PEC.PESAGEM_DESOSSA P
- WHERE P.ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric) LIMIT 1)"_s;
-
 // Q_HistoricoBloqueioLoteEntrada.
 const QString SqlHistoricoBloqueio =
     uR"(SELECT /*PRG #5107*/ H.MENSAGEM_ERRO, H.MENSAGEM_ERRO_PALLET
@@ -45,22 +41,6 @@ const QString SqlHistoricoBloqueio =
 const QString SqlSifOrdem = uR"(SELECT /*PRG #5107*/ LMP.SIF FROM KORVA_PCP.ORDEM_PRODUCAO LMP
  WHERE LMP.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric)
    AND LMP.ID_TABELA_PCP = CAST(:ID_TABELA_PCP AS numeric))"_s;
-
-// The box's quarter and lot parameter (the box found by the box query).
-const QString SqlQuarteioCaixa =
-    uR"(SELECT /*PRG#7794*/ L.id_lote_entrada, nvl(Q.id_carcaca_pesagem,0) id_carcaca_pesagem, q.banda, nvl(P.sobra_producao,0) sobra_producao
-  FROM korva_pcp.Lote_Entrada L
-  LEFT JOIN korva_pcp.Quarteio Q ON Q.id_lote_entrada = L.id_lote_entrada
-  LEFT JOIN korva_pcp.parametro_lote P ON P.id_parametro_lote = L.id_parametro_lote
- WHERE L.numero_caixa = :numero_caixa AND L.id_lote_entrada = CAST(:id_lote_entrada AS numeric)
- ORDER BY Q.id_quarteio DESC LIMIT 1)"_s;
-
-const QString SqlTipoRecepcao = uR"(SELECT /*PRG #5107*/ re.tipo_recepcao
-  FROM korva_pcp.lote_entrada le
-  JOIN korva_pcp.recepcao_item_rastreado rir ON rir.id_recepcao_item_rastreado = le.id_rastreio_origem
-  JOIN korva_ven.item_recepcao_produto irp ON irp.id_item_recepcao_produto = le.id_item_recepcao_produto
-  JOIN korva_ven.recepcao_produto re ON re.id_recepcao_produto = irp.id_recepcao_produto
- WHERE le.id_lote_entrada = CAST(:p_id_lote_entrada AS numeric))"_s;
 
 // Q_RegistroAbate: the slaughter record of a carcass weighing, or (boxes of
 // a reception of kind "R") the one of the box's quarter.
@@ -304,6 +284,8 @@ LayoutCodigoBarras::NumeroCaixa LeituraEtiqueta::cortar(bool comFabrica)
 
 QDate LeituraEtiqueta::hoje()
 {
+    if (!m_hoje.isValid() && m_caixa.hojeServidor.isValid())
+        m_hoje = m_caixa.hojeServidor;
     if (!m_hoje.isValid())
         m_hoje = DataHoraServidor().date();
     return m_hoje;
@@ -550,16 +532,7 @@ bool LeituraEtiqueta::procedenciaRecusada()
         m_validaProcedencia = m_estacao.validaProcedenciaAtiva();
     if (!*m_validaProcedencia)
         return false;
-    double carcaca = 0;
-    {
-        Consulta q(m_base);
-        q.setSql(SqlQuarteioCaixa);
-        q.bind(u"numero_caixa"_s, m_caixa.numeroCaixa);
-        q.bind(u"id_lote_entrada"_s, m_caixa.idLoteEntrada);
-        q.abrir();
-        if (!q.eof())
-            carcaca = q.campo(u"id_carcaca_pesagem"_s).toDouble();
-    }
+    const double carcaca = m_caixa.idCarcacaPesagemQuarteio;
     ExigenciasDestino destino(m_base);
     const VerificacaoDestino v = destino.verificarProcedencia(
         m_e.idOrdemEstacao(), m_e.painel.linha.idLinhaProducao, carcaca, m_caixa.idLoteEntrada);
@@ -882,13 +855,18 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
     }
     // 6.
     if (m_caixa.existe() && !m_caixa.codigoSif.isEmpty()) {
-        Consulta q(m_base);
-        q.setSql(SqlSifOrdem);
-        q.bind(u"ID_ORDEM_PRODUCAO"_s, e.idOrdemEstacao());
-        q.bind(u"ID_TABELA_PCP"_s, e.painel.ordem.idTabelaPcp);
-        q.abrir();
-        const QString sif = q.eof() ? QString() : q.campo(0).toString();
-        if (!q.eof() && !sif.isEmpty() && sif != m_caixa.codigoSif) {
+        // The order's SIF, read once per order of the station.
+        const QPair<double, double> chave(e.idOrdemEstacao(), e.painel.ordem.idTabelaPcp);
+        if (!m_sifOrdem.contains(chave)) {
+            Consulta q(m_base);
+            q.setSql(SqlSifOrdem);
+            q.bind(u"ID_ORDEM_PRODUCAO"_s, chave.first);
+            q.bind(u"ID_TABELA_PCP"_s, chave.second);
+            q.abrir();
+            m_sifOrdem.insert(chave, q.eof() ? QString() : q.campo(0).toString());
+        }
+        const QString sif = m_sifOrdem.value(chave);
+        if (!sif.isEmpty() && sif != m_caixa.codigoSif) {
             m_estacao.TocarSom(1);
             e.dialogos->mensagemOperador(
                 tr("Não é permitido gravar o SIF %1!").arg(m_caixa.codigoSif) + u"\r"_s +
@@ -923,15 +901,9 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
     m_mp.Q_LoteEntrada.codigoAlmoxarifado = m_caixa.codigoAlmoxarifado;
     m_mp.Q_LoteEntrada.idItemTabelaPcp = m_caixa.idItemTabelaPcp;
     // 9.
-    {
-        Consulta q(m_base);
-        q.setSql(SqlVerificaPesagem);
-        q.bind(u"ID_LOTE_ENTRADA"_s, m_caixa.idLoteEntrada);
-        q.abrir();
-        if (!q.eof()) {
-            finalR(tr("Etiqueta já lida na Desossa!"), 24);
-            return;
-        }
+    if (m_caixa.pesadaNaDesossa) {
+        finalR(tr("Etiqueta já lida na Desossa!"), 24);
+        return;
     }
     if (leitura) {
         // 10., 11. An expired or blocked box is not confirmed; a hook rack
@@ -986,24 +958,12 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
             continuar();
         return;
     }
-    // 14.
-    {
-        Consulta q(m_base);
-        q.setSql(SqlQuarteioCaixa);
-        q.bind(u"numero_caixa"_s, X);
-        q.bind(u"id_lote_entrada"_s, m_caixa.idLoteEntrada);
-        q.abrir();
-        if (q.eof()) {
-            finalR(tr("A Etiqueta lida não foi localizada no sistema!"), 24);
-            return;
-        }
-        // 15.
-        m_mp.id_lote_entrada = m_caixa.idLoteEntrada;
-        m_mp.id_endereco_almoxarifado = m_caixa.idEnderecoAlmoxarifado;
-        m_mp.id_carcaca_pesagem = q.campo(u"id_carcaca_pesagem"_s).toDouble();
-        m_mp.banda = inteiro(q.campo(u"banda"_s));
-        sobraProducao = q.campo(u"sobra_producao"_s).toDouble();
-    }
+    // 14., 15. The box's quarter and lot parameter came with the box.
+    m_mp.id_lote_entrada = m_caixa.idLoteEntrada;
+    m_mp.id_endereco_almoxarifado = m_caixa.idEnderecoAlmoxarifado;
+    m_mp.id_carcaca_pesagem = m_caixa.idCarcacaPesagemQuarteio;
+    m_mp.banda = m_caixa.bandaQuarteio;
+    sobraProducao = m_caixa.sobraProducao;
     produtoDaCaixa();
     // 16.
     if (m_caixa.peso <= 0) {
@@ -1042,15 +1002,9 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
         return;
     }
     // 20.
-    {
-        Consulta q(m_base);
-        q.setSql(SqlTipoRecepcao);
-        q.bind(u"p_id_lote_entrada"_s, m_caixa.idLoteEntrada);
-        q.abrir();
-        v_tipo_recepcao = q.eof() ? QString() : q.campo(0).toString();
-        if (v_tipo_recepcao == u"R"_s)
-            m_mp.id_carcaca_pesagem = 1;
-    }
+    v_tipo_recepcao = m_caixa.tipoRecepcaoRastreada;
+    if (v_tipo_recepcao == u"R"_s)
+        m_mp.id_carcaca_pesagem = 1;
     // 21.
     if (m_mp.id_carcaca_pesagem != 0) {
         const bool recepcaoR = v_tipo_recepcao == u"R"_s;
@@ -1297,11 +1251,8 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
     // 13.
     m_mp.id_carcaca_pesagem = r.campo(u"ID_CARCACA_PESAGEM"_s).toDouble();
     if (m_mp.id_carcaca_pesagem == 0 && m_caixa.existe()) {
-        Consulta t(m_base);
-        t.setSql(SqlTipoRecepcao);
-        t.bind(u"p_id_lote_entrada"_s, m_caixa.idLoteEntrada);
-        t.abrir();
-        const QString tipo = t.eof() ? u"X"_s : t.campo(0).toString();
+        const QString tipo =
+            m_caixa.tipoRecepcaoRastreada.isEmpty() ? u"X"_s : m_caixa.tipoRecepcaoRastreada;
         if (tipo == u"R"_s || tipo == u"E"_s || tipo == u"C"_s)
             m_mp.id_carcaca_pesagem = 1;
     }

@@ -5,8 +5,8 @@
 #include "LayoutCodigoBarras.h"
 #include "LoteEntrada.h"
 
-#include <QCoreApplication>
 #include <optional>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -143,8 +143,9 @@ private:
     QString m_chaveCaixa;
     bool m_caixaLida = false;
     Q_LoteEntrada m_consultaCaixa;
-    QDate m_hoje;                // the server's date, read once per code
-    std::optional<bool> m_validaProcedencia; // ATIVAR_VALIDACAO_PROCEDENCIA of the line
+    QDate m_hoje;                                     // the server's date, read once per code
+    QHash<QPair<double, double>, QString> m_sifOrdem; // (order, planning table) → SIF
+    std::optional<bool> m_validaProcedencia;          // ATIVAR_VALIDACAO_PROCEDENCIA of the line
     bool m_caixaSondada = false; // the read confirms a box it has just reserved
     // Read once per station: the barcode layout's cut per code length and
     // with or without the factory code, the automatic quartering of a

@@ -45,6 +45,16 @@ struct DESOSSA_PRODUCTION_EXPORT LoteEntrada
     double idLinhaProducao = 0;
     int desossa = 0;
     QString idGancheira;
+    // Read with the box for the label reading, so that one statement answers
+    // them: a deboning weighing of the box exists; its quarter's carcass
+    // weighing and side; the sobra_producao of its lot parameter; the kind of
+    // its tracked reception (empty without one); the server's date.
+    bool pesadaNaDesossa = false;
+    double idCarcacaPesagemQuarteio = 0;
+    int bandaQuarteio = 0;
+    double sobraProducao = 0;
+    QString tipoRecepcaoRastreada;
+    QDate hojeServidor;
 
     bool existe() const { return idLoteEntrada != 0; }
 };
