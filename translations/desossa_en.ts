@@ -728,10 +728,6 @@ The destination of the Sales Order demands a valid age!!</translation>
         <translation>This label has no physical reception entry and the raw material is tied to reception ( %1) </translation>
     </message>
     <message>
-        <source>A Etiqueta lida não foi localizada no sistema!</source>
-        <translation>The label read was not found in the system!</translation>
-    </message>
-    <message>
         <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
         <translation>Attention, the product weight cannot be zero or less! Check!</translation>
     </message>

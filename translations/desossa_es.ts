@@ -728,10 +728,6 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
         <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
     </message>
     <message>
-        <source>A Etiqueta lida não foi localizada no sistema!</source>
-        <translation>¡La etiqueta leída no fue encontrada en el sistema!</translation>
-    </message>
-    <message>
         <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
         <translation>¡Atención, el peso del producto no puede ser menor o igual a cero! ¡Verifique!</translation>
     </message>
