@@ -20,15 +20,18 @@
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -656,4 +659,55 @@ TEST_F(Leitura, EtiquetaDigitadaNaTela)
     EXPECT_EQ(pesagens(2001), 1);
     EXPECT_EQ(consumidas(u"502"_s), 1);
     tela.reject();
+}
+
+// "Etiquetas Lidas": the counters of a hook rack of three pieces, "&OK"
+// refused until every piece is read, closing without a choice refused, a
+// code typed in its manual field handed to the reader.
+TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
+{
+    MateriaPrimaConfirmacao mp;
+    DialogosGravados dialogos;
+    TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+    d.qtd_registros = 3;
+    for (int i = 1; i <= 2; ++i) {
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = i;
+        e.codbarEtiqueta = u"R00000000010021%1"_s.arg(i);
+        mp.etiquetasLidas << e;
+    }
+    d.AtualizaResumoEtiquetas();
+    EXPECT_EQ(d.lblGancheira->text(), u"003"_s);
+    EXPECT_EQ(d.lblLidas->text(), u"002"_s);
+    EXPECT_EQ(d.lblRestantes->text(), u"001"_s);
+    EXPECT_EQ(d.grid->rowCount(), 2);
+    EXPECT_EQ(d.grid->item(1, 1)->text(), u"R000000000100212"_s);
+
+    d.show();
+    d.B_OKClick();
+    EXPECT_EQ(dialogos.textos, QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
+                                           u"gancheira!\rCancele a operação ou complete a leitura!"_s});
+    EXPECT_TRUE(d.isVisible());
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogos.textos.size(), 2);
+
+    QStringList lidos;
+    d.lerCodigo = [&](const QString& c) {
+        lidos << c;
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = 3;
+        e.codbarEtiqueta = c;
+        mp.etiquetasLidas << e;
+    };
+    QTest::keyClick(&d, Qt::Key_F12);
+    EXPECT_TRUE(d.edtCodBarManual->isEnabled());
+    QTest::keyClicks(d.edtCodBarManual, u"r000000000100213"_s);
+    QTest::keyClick(d.edtCodBarManual, Qt::Key_Return);
+    EXPECT_EQ(lidos, QStringList{u"R000000000100213"_s});
+    EXPECT_TRUE(d.edtCodBarManual->text().isEmpty());
+    EXPECT_EQ(d.lblRestantes->text(), u"000"_s);
+    d.B_OKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.cancelada());
 }

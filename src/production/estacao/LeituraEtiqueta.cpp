@@ -595,6 +595,11 @@ bool LeituraEtiqueta::localizarOrdemPorRegistroAbate(double sequencialProduto,
 void LeituraEtiqueta::despachar(const CodigoEtiqueta& c)
 {
     EstadoEstacao& e = m_e;
+    // 1. A cancelled labels-read dialog gives up its rows.
+    if (etiquetasLidasCanceladas && etiquetasLidasCanceladas()) {
+        m_mp.etiquetasLidas.clear();
+        m_mp.leituraEtiquetasAberta = false;
+    }
     if (m_codBarra.isEmpty())
         return;
     const QSqlRecord ordem = e.ordemEstacao();
@@ -1342,7 +1347,10 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         linha.sequencialProduto = e.ordemEstacao().value(u"SEQUENCIAL_PRODUTO"_s).toDouble();
         linha.idOrdemProducao = e.idOrdemEstacao();
         m_mp.etiquetasLidas << linha;
-        if (m_mp.etiquetasLidas.size() < pecasGancheira)
+        const bool completa = m_mp.etiquetasLidas.size() >= pecasGancheira;
+        if (mostrarEtiquetasLidas)
+            mostrarEtiquetasLidas(pecasGancheira, completa);
+        if (!completa)
             return;
     } else {
         produto.escolherEspecie(especie);

@@ -6,6 +6,7 @@
 #include "LoteEntrada.h"
 
 #include <optional>
+#include <functional>
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
@@ -84,6 +85,13 @@ public:
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }
     const LoteEntrada& caixa() const { return m_caixa; }
+
+    // The screen's labels-read dialog: shown (or refreshed) with the pieces
+    // announced after a traceability label of a multi-piece hook rack is
+    // kept, hidden once every piece is read; and whether the operator
+    // cancelled it (the rows read are then given up). Empty: no window.
+    std::function<void(int pecas, bool completa)> mostrarEtiquetasLidas;
+    std::function<bool()> etiquetasLidasCanceladas;
 
     // How long a box or order held by another terminal is waited for.
     int esperaTravaMs = 3000;

@@ -26,6 +26,8 @@ class QToolButton;
 
 namespace desossa {
 
+class TF_PesagemDesossaLeituraEtiqueta;
+
 class PainelProdutoLote;
 class PainelTaras;
 class TF_PesagemDesossa;
@@ -150,6 +152,7 @@ private:
     EstacaoPesagem* m_estacao = nullptr;
     std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
     std::unique_ptr<LeituraEtiqueta> m_leituraEtiqueta; // codes read
+    TF_PesagemDesossaLeituraEtiqueta* m_etiquetasLidas = nullptr; // "Etiquetas Lidas"
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;
