@@ -685,8 +685,9 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
 
     d.show();
     d.B_OKClick();
-    EXPECT_EQ(dialogos.textos, QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
-                                           u"gancheira!\rCancele a operação ou complete a leitura!"_s});
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
+                          u"gancheira!\rCancele a operação ou complete a leitura!"_s});
     EXPECT_TRUE(d.isVisible());
     d.close();
     EXPECT_TRUE(d.isVisible());
@@ -710,4 +711,46 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     d.B_OKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.cancelada());
+}
+
+// A hook rack of two quarters in "Leitor e Balança": each traceability
+// label is kept for the labels-read dialog; the second completes the rack
+// and opens the weighing; the confirmation records one weighing per label
+// with its own record and side, and consumes each quarter's box. The same
+// label twice is refused.
+TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
+{
+    EstacaoPesagem& s = abrir(1, 1001, 3);
+    s.estado().codigoProduto = u"1001"_s;
+    s.produto().Edit3Exit();
+    s.produto().marcarGancheira(true);
+    s.produto().taras().definirPecasGancheira(2);
+    QList<QPair<int, bool>> mostradas;
+    leitura->mostrarEtiquetasLidas = [&](int pecas, bool completa) {
+        mostradas << qMakePair(pecas, completa);
+    };
+    dialogos.textos.clear();
+    digitar(u"R000000000100211"_s);
+    digitar(u"R000000000100211"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta já Lida!"_s});
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    digitar(u"R000000000100221"_s);
+    EXPECT_EQ(mostradas, (QList<QPair<int, bool>>{{2, false}, {2, true}}));
+    ASSERT_EQ(confirmacao->materiaPrima().etiquetasLidas.size(), 2);
+    EXPECT_EQ(confirmacao->materiaPrima().etiquetasLidas.at(1).banda, 2);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    dialogos.textos.clear();
+    s.leitura().Peso_Gravar = 121.4;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(
+        valor(u"SELECT string_agg(banda || ':' || etiqueta_rastreabilidade, ',' ORDER BY banda) "
+              u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1001 AND "
+              u"id_registro_abate = 1002"_s)
+            .toString(),
+        u"1:R000000000100211,2:R000000000100221"_s);
+    EXPECT_EQ(consumidas(u"21, 24"_s), 2);
 }

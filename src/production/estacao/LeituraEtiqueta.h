@@ -5,8 +5,8 @@
 #include "LayoutCodigoBarras.h"
 #include "LoteEntrada.h"
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
