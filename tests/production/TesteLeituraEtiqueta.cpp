@@ -754,3 +754,31 @@ TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
         u"1:R000000000100211,2:R000000000100221"_s);
     EXPECT_EQ(consumidas(u"21, 24"_s), 2);
 }
+
+// Pallet and hook-rack labels through the serial reader reach their paths
+// as typed ones do.
+TEST_F(Leitura, PalletEGancheiraPeloLeitorSerial)
+{
+    EstacaoPesagem& s = abrir(2, 2001);
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    pty.manterEscravoAberto();
+    TParametrizacaoPeriferico p = s.leitor().parametros();
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = pty.escravo();
+    p.StringInicioLeitor = u"\x02"_s;
+    p.StringFimLeitor = u"\x03"_s;
+    s.leitor().setParametros(p);
+    ASSERT_TRUE(s.leitor().abrirPorta());
+    ASSERT_TRUE(pty.escrever("\x02P501\x03"));
+    EXPECT_TRUE(teste::esperar([&] { return pesagens(2001) == 4; }));
+    ASSERT_TRUE(pty.escrever("\x02G701\x03"));
+    EXPECT_TRUE(teste::esperar([&] { return !dialogos.textos.isEmpty(); }));
+    // Order 2001 has no dianteiros left to take: the rack's first box is
+    // refused at its confirmation and nothing of the rack is weighed.
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Operação não Permitida! Quantidade de peças esgotada! "_s});
+    EXPECT_EQ(pesagens(2001), 4);
+    EXPECT_EQ(consumidas(u"23, 26, 33"_s), 0);
+    s.leitor().fecharPorta();
+}
