@@ -11,9 +11,11 @@
 # names another benchmark of the station run the same way (bench_confirmacao:
 # ./desossa bench confirm, whose last lines are the confirmation figures;
 # bench_etiquetas: ./desossa bench labels, the label worker;
-# bench_sala: ./desossa bench room, a room of terminals, one session each).
+# bench_sala: ./desossa bench room, a room of terminals, one session each;
+# bench_leitura: ./desossa bench reading, "read-to-ready p99 ms: N" and
+# "pallet-100 ms: N").
 PROGRAMA=${DESOSSA_BENCH_PROGRAMA:-bench_estacao}
-case "$PROGRAMA" in bench_estacao|bench_confirmacao|bench_etiquetas) ;; bench_sala) BENCH_MAX_CONEXOES=120 ;; *) echo "estacao.sh: unknown benchmark $PROGRAMA" >&2; exit 1 ;; esac
+case "$PROGRAMA" in bench_estacao|bench_confirmacao|bench_etiquetas|bench_leitura) ;; bench_sala) BENCH_MAX_CONEXOES=120 ;; *) echo "estacao.sh: unknown benchmark $PROGRAMA" >&2; exit 1 ;; esac
 BENCH_NOME=estacao.sh
 BENCH_PROGRAMA=$PROGRAMA
 # shellcheck source=bench/cluster.sh

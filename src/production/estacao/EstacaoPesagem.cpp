@@ -719,11 +719,16 @@ bool EstacaoPesagem::preLocalizacaoCaixa(const QString&)
 
 void EstacaoPesagem::processarEtiqueta(const QString& codigo)
 {
-    // Until label reading exists, the code read stays in the label field.
-    if (processarCodigo)
+    // Without label reading connected, the code read stays in the label field.
+    if (processarCodigo) {
         processarCodigo(codigo);
-    else
+        // The reader handler ends with the outcome of the read.
+        m_estadoLeitor.v_erro = m_estado.v_erro;
+        m_estadoLeitor.erroUSB = m_estado.erroUSB;
+        m_estadoLeitor.leitor_usb = m_leitura->leitor_usb;
+    } else {
         m_estado.tela.textoEtiqueta = codigo;
+    }
     emit telaAlterada();
 }
 

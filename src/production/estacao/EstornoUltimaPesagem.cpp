@@ -2,6 +2,7 @@
 
 #include "BaseDados.h"
 #include "Consulta.h"
+#include "LoteEntrada.h"
 #include "Transacao.h"
 
 #include <QSqlDatabase>
@@ -30,20 +31,6 @@ const QString SqlVerificaEtqGancheira =
 
 const QString SqlEtiquetasGancheira =
     u"SELECT L.NUMERO_CAIXA FROM KORVA_PCP.LOTE_ENTRADA L WHERE L.ID_GANCHEIRA = :ID_GANCHEIRA"_s;
-
-const QString SqlLoteEntrada =
-    uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.ESPECIE_MOVIMENTO, L.NUMERO_CAIXA, L.TIPO_MOVIMENTO,
-       L.PESO, L.ID_PARAMETRO_LOTE, L.QUANTIDADE, L.ID_LINHA_PRODUCAO, L.CODIGO_ALMOXARIFADO,
-       L.SEQUENCIAL_PRODUTO, NVL(L.DESOSSA, 0) DESOSSA,
-       CASE WHEN IRP.SEQUENCIAL_PRODUTO_ORIGEM IS NOT NULL THEN 1 ELSE 0 END PRODUTO_COMPOSTO
-  FROM KORVA_PCP.LOTE_ENTRADA L
-  JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO
-  LEFT JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO
- WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA
-   AND A.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
-   AND NVL(L.CANCELADO, 0) = 0
-   AND NVL(L.EXPEDIDO, 0) = 0
-   AND L.ID_ITEM_PEDIDO_LOTE IS NULL)"_s;
 
 // The order is locked for the whole reversal.
 const QString SqlTravaOrdem = uR"(SELECT /*PRG #5107*/ SITUACAO FROM KORVA_PCP.ORDEM_PRODUCAO
@@ -144,27 +131,21 @@ EstornoUltimaPesagem::Caixa EstornoUltimaPesagem::caixa(const QString& numeroCai
                                                         double codigoEmpresa) const
 {
     Caixa c;
-    if (numeroCaixa.trimmed().isEmpty())
+    const LoteEntrada l = Q_LoteEntrada(m_base).abrir(numeroCaixa, codigoEmpresa);
+    if (!l.existe())
         return c;
-    Consulta q(m_base);
-    q.setSql(SqlLoteEntrada);
-    q.bind(u"NUMERO_CAIXA"_s, numeroCaixa);
-    q.bind(u"CODIGO_EMPRESA"_s, codigoEmpresa);
-    q.abrir();
-    if (q.eof())
-        return c;
-    c.idLoteEntrada = q.campo(u"ID_LOTE_ENTRADA"_s).toDouble();
-    c.especieMovimento = q.campo(u"ESPECIE_MOVIMENTO"_s).toString();
-    c.numeroCaixa = q.campo(u"NUMERO_CAIXA"_s).toString();
-    c.tipoMovimento = q.campo(u"TIPO_MOVIMENTO"_s).toDouble();
-    c.peso = q.campo(u"PESO"_s).toDouble();
-    c.idParametroLote = q.campo(u"ID_PARAMETRO_LOTE"_s).toDouble();
-    c.quantidade = q.campo(u"QUANTIDADE"_s).toDouble();
-    c.idLinhaProducao = q.campo(u"ID_LINHA_PRODUCAO"_s).toDouble();
-    c.codigoAlmoxarifado = q.campo(u"CODIGO_ALMOXARIFADO"_s).toDouble();
-    c.sequencialProduto = q.campo(u"SEQUENCIAL_PRODUTO"_s).toDouble();
-    c.flagDesossa = q.campo(u"DESOSSA"_s).toInt();
-    c.flagProdutoComposto = q.campo(u"PRODUTO_COMPOSTO"_s).toInt();
+    c.idLoteEntrada = l.idLoteEntrada;
+    c.especieMovimento = l.especieMovimento;
+    c.numeroCaixa = l.numeroCaixa;
+    c.tipoMovimento = l.tipoMovimento;
+    c.peso = l.peso;
+    c.idParametroLote = l.idParametroLote;
+    c.quantidade = l.quantidade;
+    c.idLinhaProducao = l.idLinhaProducao;
+    c.codigoAlmoxarifado = l.codigoAlmoxarifado;
+    c.sequencialProduto = l.sequencialProduto;
+    c.flagDesossa = l.desossa;
+    c.flagProdutoComposto = l.produtoComposto;
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "ExigenciasDestino.h"
 
 #include "Consulta.h"
+#include "LoteEntrada.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -42,20 +43,6 @@ const QString SqlVerificaDestino = uR"(SELECT /*PRG #5107*/
   JOIN KORVA_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = OV.ID_DESTINO_ABATE
   LEFT JOIN KORVA_VEN.LAYOUT_EXP L ON D.LAYOUT_ETIQUETA = L.ID_LAYOUT_EXP
  WHERE O.ID_ORDEM_PRODUCAO = CAST(:id_ordem_producao AS numeric))"_s;
-
-// Q_LoteEntrada, the columns the check reads.
-const QString SqlLoteEntrada =
-    uR"(SELECT /*PRG #5107*/ L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, L.ID_ITEM_TABELA_PCP, L.ID_ITEM_RECEPCAO_PRODUTO,
-       Q.ID_QUARTEIO
-  FROM KORVA_PCP.LOTE_ENTRADA L
-  JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO
-  LEFT JOIN KORVA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
- WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA
-   AND A.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
-   AND NVL(L.CANCELADO, 0) = 0
-   AND NVL(L.EXPEDIDO, 0) = 0
-   AND L.ID_ITEM_PEDIDO_LOTE IS NULL
- ORDER BY L.ID_LOTE_ENTRADA DESC, Q.ID_QUARTEIO DESC)"_s;
 
 const QString SqlRegistroPorCaixa =
     uR"(SELECT q.id_registro_abate ,r.id_carcaca_pesagem FROM korva_pcp.lote_entrada l, korva_pcp.quarteio q, korva_pec.registro_abate r
@@ -332,20 +319,14 @@ CaixaDestino ExigenciasDestino::caixa(const QString& numeroCaixa, double codigoE
 {
     CaixaDestino c;
     c.numeroCaixa = numeroCaixa;
-    if (numeroCaixa.trimmed().isEmpty())
+    const LoteEntrada l = Q_LoteEntrada(m_base).abrir(numeroCaixa, codigoEmpresa);
+    if (!l.existe())
         return c;
-    Consulta q(m_base);
-    q.setSql(SqlLoteEntrada);
-    q.bind(u"NUMERO_CAIXA"_s, numeroCaixa);
-    q.bind(u"CODIGO_EMPRESA"_s, codigoEmpresa);
-    q.abrir();
-    if (q.eof())
-        return c;
-    c.idLoteEntrada = q.campo(u"ID_LOTE_ENTRADA"_s).toDouble();
-    c.numeroCaixa = q.campo(u"NUMERO_CAIXA"_s).toString();
-    c.idItemTabelaPcp = q.campo(u"ID_ITEM_TABELA_PCP"_s).toDouble();
-    c.idItemRecepcaoProduto = q.campo(u"ID_ITEM_RECEPCAO_PRODUTO"_s).toDouble();
-    c.idQuarteio = q.campo(u"ID_QUARTEIO"_s).toDouble();
+    c.idLoteEntrada = l.idLoteEntrada;
+    c.numeroCaixa = l.numeroCaixa;
+    c.idItemTabelaPcp = l.idItemTabelaPcp;
+    c.idItemRecepcaoProduto = l.idItemRecepcaoProduto;
+    c.idQuarteio = l.idQuarteio;
     return c;
 }
 

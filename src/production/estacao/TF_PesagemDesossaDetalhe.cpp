@@ -1,4 +1,5 @@
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ArquivosPortaImpressora.h"
 #include "EstornoEtiqueta.h"
@@ -111,6 +112,30 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         m_estacao->estado(),
         [this] { return m_estacao->estado().portaImpressora; },
         BaseDados::Principal, this);
+    m_leituraEtiqueta = std::make_unique<LeituraEtiqueta>(*m_estacao, *m_confirmacao);
+    m_leituraEtiqueta->conectar();
+    m_leituraEtiqueta->mostrarEtiquetasLidas = [this](int pecas, bool completa) {
+        if (!m_etiquetasLidas) {
+            m_etiquetasLidas =
+                new TF_PesagemDesossaLeituraEtiqueta(m_confirmacao->materiaPrima(), *this, this);
+            m_etiquetasLidas->lerCodigo = [this](const QString& codigo) {
+                m_estacao->leitor().LerCodigoBarraAcumulado(codigo);
+            };
+        }
+        m_etiquetasLidas->qtd_registros = pecas;
+        m_etiquetasLidas->AtualizaResumoEtiquetas();
+        if (completa)
+            m_etiquetasLidas->hide();
+        else if (!m_etiquetasLidas->isVisible())
+            m_etiquetasLidas->show();
+    };
+    m_leituraEtiqueta->etiquetasLidasCanceladas = [this] {
+        if (!m_etiquetasLidas || !m_etiquetasLidas->cancelada())
+            return false;
+        m_etiquetasLidas->deleteLater();
+        m_etiquetasLidas = nullptr;
+        return true;
+    };
     montarTela();
     ligarPaineis();
     traduzirEstacao();

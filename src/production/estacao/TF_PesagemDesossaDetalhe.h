@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfirmacaoPesagem.h"
+#include "LeituraEtiqueta.h"
 #include "desossa_production_export.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
@@ -27,6 +28,8 @@ namespace desossa {
 
 class EstadoDispositivos;
 class FaixaDispositivos;
+class TF_PesagemDesossaLeituraEtiqueta;
+
 class PainelProdutoLote;
 class PainelTaras;
 class PainelUltimaEtiqueta;
@@ -56,6 +59,7 @@ public:
 
     EstacaoPesagem& estacao() { return *m_estacao; }
     ConfirmacaoPesagem& confirmacao() { return *m_confirmacao; }
+    LeituraEtiqueta& leituraEtiqueta() { return *m_leituraEtiqueta; }
     // The station was brought into its working state (shown, devices up).
     bool pronta() const { return m_pronta; }
     // Copies the station's state onto the controls (done on every change).
@@ -173,6 +177,8 @@ private:
     std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
     EstadoDispositivos* m_dispositivos = nullptr;       // the status strip's states
     FaixaDispositivos* pnlDispositivos = nullptr;       // scale, printer, database
+    std::unique_ptr<LeituraEtiqueta> m_leituraEtiqueta; // codes read
+    TF_PesagemDesossaLeituraEtiqueta* m_etiquetasLidas = nullptr; // "Etiquetas Lidas"
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "CodigoEtiqueta.h"
+#include "desossa_production_export.h"
+#include "LayoutCodigoBarras.h"
+#include "LoteEntrada.h"
+
+#include <functional>
+#include <optional>
+#include <QCoreApplication>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace desossa {
+
+using LayoutCodigoBarras_NumeroCaixa = LayoutCodigoBarras::NumeroCaixa;
+
+class ConfirmacaoPesagem;
+class EstacaoPesagem;
+struct EstadoEstacao;
+class EstadoLeituraBalanca;
+struct MateriaPrimaConfirmacao;
+
+// Raw-material label reading at the weighing station, without a window: the
+// pre-checks of the reader handler and the label dispatcher processarEtiqueta
+// for every code the reader handler passes on (serial reader packets, the
+// keyboard reader's label field, typed codes), the box-label read
+// lerEtiquetaCaixa and its lean twin validarEtiqueta, the traceability
+// (carcass quarter) read, whole hook racks and ordinary pallets.
+//
+// A read fills the station (product, weight, pieces, the raw-material data
+// of the confirmation) and then opens the weighing ("Leitor e Balança") or
+// presses "F5 - &Confirma" ("Leitor"). A code is only ever a bound value.
+//
+// Transactions: a hook rack or a pallet confirms its boxes one after another
+// inside one transaction and commits only when every box went through; a
+// refused box rolls every box of it back. Each box is first reserved
+// (pkg_lote_entrada.reservar_caixa) with a wait limit (esperaTravaMs), which
+// then bounds every lock wait of that transaction. A single box, and the
+// station's "F5 - &Confirma" (conectar()), probe the box the same way before
+// the confirmation: a box held by another terminal's open hook rack or
+// pallet gives a clear message within the limit instead of a frozen station.
+class DESOSSA_PRODUCTION_EXPORT LeituraEtiqueta
+{
+    Q_DECLARE_TR_FUNCTIONS(desossa::LeituraEtiqueta)
+
+public:
+    LeituraEtiqueta(EstacaoPesagem& estacao, ConfirmacaoPesagem& confirmacao,
+                    QString nomeBase = QStringLiteral("Data_Base"));
+    ~LeituraEtiqueta();
+
+    // Makes this the station's code processing (EstacaoPesagem::
+    // processarCodigo) and the confirmation's slaughter-date check, and
+    // bounds the lock waits of "F5 - &Confirma". After ConfirmacaoPesagem::
+    // conectar().
+    void conectar();
+
+    // The pre-checks and the dispatcher for a normalised code.
+    void processarEtiqueta(const QString& codigo);
+
+    void lerEtiquetaCaixa();
+    // The box read without its continuation (pallet consumption); result:
+    // accepted (v_erro unset).
+    bool validarEtiqueta();
+    void lerEtiquetaRastreabilidade();
+    // Whether a carcass's slaughter date must equal the order's.
+    bool exigeDataAbateIgual();
+    // The confirmation's slaughter-date check of the box read (false:
+    // refused, the message shown).
+    bool validarDataAbateCaixa();
+    void desmontarPallet(double idPallet);
+    // A tendal pallet read in "Leitor e Balança" is listed and waits for its
+    // weighing; the confirmation shares the weight among its boxes in
+    // proportion to their recorded weights (whole grams, half to even, the
+    // last box takes the rest) and confirms each box with its share, in one
+    // transaction.
+    bool alimentarPalletTendal(const CodigoEtiqueta& codigo);
+    void consumirPalletTendal(double peso);
+    // Shares of `peso` for boxes of `pesos`.
+    static QList<double> partesPallet(const QList<double>& pesos, double peso);
+
+    // The code being processed (CodBarra) and the box query's current row.
+    const QString& codBarra() const { return m_codBarra; }
+    const LoteEntrada& caixa() const { return m_caixa; }
+
+    // The screen's labels-read dialog: shown (or refreshed) with the pieces
+    // announced after a traceability label of a multi-piece hook rack is
+    // kept, hidden once every piece is read; and whether the operator
+    // cancelled it (the rows read are then given up). Empty: no window.
+    std::function<void(int pecas, bool completa)> mostrarEtiquetasLidas;
+    std::function<bool()> etiquetasLidasCanceladas;
+
+    // How long a box or order held by another terminal is waited for.
+    int esperaTravaMs = 3000;
+
+    // Station fields of the reads besides the confirmation's.
+    double sobraProducao = 0;
+    double minimoMesesCronologia = 0;
+    double maximoMesesCronologia = 0;
+    QString v_tipo_recepcao;
+
+private:
+    enum class Leitura { Caixa, Validacao };
+    void despachar(const CodigoEtiqueta& codigo);
+    bool preChecagemQuarto();
+    bool preLocalizacaoCaixa();
+    bool procedenciaRecusada();
+    bool localizarOrdemPorRegistroAbate(double sequencialProduto, double idRegistroAbate);
+    void caminhoCaixa(const CodigoEtiqueta& codigo);
+    void lerCaixa(Leitura modo);
+    void lerGancheira(const CodigoEtiqueta& codigo);
+    void lerPallet(const CodigoEtiqueta& codigo);
+    struct CaixaPallet
+    {
+        QString numero;
+        double id = 0;
+        QString produto;
+        double peso = 0;
+    };
+    QList<CaixaPallet> caixasPallet(double idPallet, QStringList* foraDaFamilia);
+    bool continuar();
+    bool reservar(double idLoteEntrada, double idOrdemProducao);
+    bool caixaConsumida(double idLoteEntrada);
+    void abrirCaixa(const QString& numero);
+    int quarteioAutomatico(QString* codigoProduto);
+    bool recusaValidade(bool comMarcaGancheira, bool final_D);
+    bool recusaBloqueio(bool final_D);
+
+    // Endings of a refused read: H (handler), D (dispatcher), R (read).
+    void finalH(const QString& texto, int fonte);
+    void finalD(const QString& texto, int fonte);
+    void finalR(const QString& texto, int fonte, bool marcaGancheira = true);
+    void limparEtiqueta();
+    bool leitorTecladoManual() const;
+
+    LayoutCodigoBarras_NumeroCaixa cortar(bool comFabrica);
+    QDate hoje();
+
+    EstacaoPesagem& m_estacao;
+    ConfirmacaoPesagem& m_confirmacao;
+    EstadoEstacao& m_e;
+    EstadoLeituraBalanca& m_l;
+    MateriaPrimaConfirmacao& m_mp;
+    QString m_base;
+    QString m_codBarra;
+    LoteEntrada m_caixa;
+    LoteEntrada m_caixaGuardada; // the box query's row for m_chaveCaixa (this code only)
+    QString m_chaveCaixa;
+    bool m_caixaLida = false;
+    Q_LoteEntrada m_consultaCaixa;
+    QDate m_hoje;                                     // the server's date, read once per code
+    QHash<QPair<double, double>, QString> m_sifOrdem; // (order, planning table) → SIF
+    std::optional<bool> m_validaProcedencia;          // ATIVAR_VALIDACAO_PROCEDENCIA of the line
+    bool m_caixaSondada = false; // the read confirms a box it has just reserved
+    // Read once per station: the barcode layout's cut per code length and
+    // with or without the factory code, the automatic quartering of a
+    // product code.
+    QHash<QPair<int, bool>, LayoutCodigoBarras_NumeroCaixa> m_cortes;
+    QHash<QString, QPair<int, QString>> m_quarteioAutomatico;
+    // cdsPalletTendal: the tendal pallet listed for its weighing.
+    QList<CaixaPallet> m_palletTendal;
+    double m_idPalletTendal = 0;
+};
+
+} // namespace desossa

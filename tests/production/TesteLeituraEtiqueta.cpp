@@ -1,0 +1,780 @@
+// Reading raw-material labels at the weighing station, headless against the
+// demo database: codes from the serial reader's pseudo-terminal and from the
+// keyboard reader's label field reach the dispatcher, a box read in "Leitor"
+// is confirmed with its own weight and consumed once, refusals leave nothing
+// written and the station ready, hook racks and pallets are confirmed whole
+// or not at all, and a box held by another terminal's open transaction gives
+// a message instead of a frozen station.
+#include "BancoTeste.h"
+#include "BaseDados.h"
+#include "ConfirmacaoPesagem.h"
+#include "ConsultasEstacao.h"
+#include "DialogosEstacao.h"
+#include "Espera.h"
+#include "EstacaoPesagem.h"
+#include "EstadoLeituraBalanca.h"
+#include "LeitorCodigoBarras.h"
+#include "LeituraEtiqueta.h"
+#include "LoteEntrada.h"
+#include "ProdutoTarasEstacao.h"
+#include "PseudoTerminal.h"
+#include "RotinasSessao.h"
+#include "TF_PesagemDesossaDetalhe.h"
+#include "TF_PesagemDesossaLeituraEtiqueta.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace desossa;
+using desossa::teste::PseudoTerminal;
+using desossa::teste::TesteComBanco;
+
+namespace {
+
+class DialogosGravados : public DialogosEstacao
+{
+public:
+    QStringList textos;
+    void aviso(const QString& t) override { textos << t; }
+    void erro(const QString& t) override { textos << t; }
+    void informacao(const QString& t) override { textos << t; }
+    bool pergunta(const QString&) override { return true; }
+    void mensagemOperador(const QString& t, int) override { textos << t; }
+    QString entradaTexto(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+class Leitura : public TesteComBanco
+{
+public:
+    static void SetUpTestSuite()
+    {
+        TesteComBanco::SetUpTestSuite();
+        qputenv("ClientName", "DESOSSA01");
+        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
+        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
+                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
+                 u"VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+    }
+
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        SetEmpresa(1);
+        ASSERT_TRUE(m_pasta.isValid());
+        qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
+        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+        mapa.write("LPT1=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
+        mapa.close();
+        restaurar();
+        dialogos.textos.clear();
+    }
+    void TearDown() override
+    {
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+        qunsetenv("DESOSSA_PASTA_ESTACAO");
+    }
+
+    // The demo's raw material as it was: no weighing of the orders read
+    // here, their boxes in stock and on their pallets.
+    static void restaurar()
+    {
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, "
+                 u"1002, 2006) "
+                 u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
+                 u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
+                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+        executar(
+            u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
+        executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
+                 u"WHERE id_pallet IN (501, 502)"_s);
+    }
+
+    // The station of an order, headless, in the entry form given, with
+    // confirmation and label reading connected as the screen connects them.
+    EstacaoPesagem& abrir(double idLinha, double idOrdem, int forma = 2)
+    {
+        const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
+                                                                   QDate::currentDate());
+        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
+        estacao->abrir();
+        confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
+        confirmacao->conectar();
+        estacao->estado().portaImpressora = u"LPT1"_s;
+        leitura = std::make_unique<LeituraEtiqueta>(*estacao, *confirmacao);
+        leitura->conectar();
+        leitura->esperaTravaMs = 400;
+        estacao->escolherFormaEntrada(forma);
+        dialogos.textos.clear();
+        return *estacao;
+    }
+    // A code typed into the label field Edit6 and Enter (keyboard reader).
+    void digitar(const QString& codigo) { estacao->Edit6Enter(codigo); }
+
+    int pesagens(double idOrdem)
+    {
+        return valor(
+                   u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = %1"_s
+                       .arg(idOrdem))
+            .toInt();
+    }
+    int consumidas(const QString& ids)
+    {
+        return valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE cancelado = 1 AND "
+                     u"id_lote_entrada IN (%1)"_s.arg(ids))
+            .toInt();
+    }
+    // The station waits for the next code: label field empty and enabled.
+    void pronta()
+    {
+        EXPECT_TRUE(estacao->estado().tela.textoEtiqueta.isEmpty())
+            << estacao->estado().tela.textoEtiqueta.left(40).toStdString();
+        EXPECT_FALSE(estacao->leitor().processando());
+    }
+
+    QTemporaryDir m_pasta;
+    DialogosGravados dialogos;
+    std::unique_ptr<EstacaoPesagem> estacao;
+    std::unique_ptr<ConfirmacaoPesagem> confirmacao;
+    std::unique_ptr<LeituraEtiqueta> leitura;
+};
+
+// The box look-up others use: by number and company, never a consumed,
+// shipped or sold box; the number is a value whatever it holds.
+TEST_F(Leitura, CaixaPorNumero)
+{
+    const Q_LoteEntrada q;
+    const LoteEntrada c = q.abrir(u"00010002"_s, 1);
+    ASSERT_TRUE(c.existe());
+    EXPECT_EQ(c.idLoteEntrada, 502);
+    EXPECT_DOUBLE_EQ(c.peso, 19.87);
+    EXPECT_EQ(c.codigoProduto, u"1004"_s);
+    EXPECT_EQ(c.idPallet, 501);
+    EXPECT_FALSE(q.abrir(u"00010002"_s, 2).existe());
+    EXPECT_FALSE(q.abrir(u"00010002' OR '1'='1"_s, 1).existe());
+    EXPECT_EQ(q.abrir(u"00010007"_s, 1).bloqueado, 1);
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 502"_s);
+    EXPECT_FALSE(q.abrir(u"00010002"_s, 1).existe());
+}
+
+// A box label read in "Leitor" through either input is confirmed with the
+// box's own weight, and the box is consumed; read again it is refused.
+TEST_F(Leitura, CaixaLidaNoLeitorEConfirmadaEConsumida)
+{
+    EstacaoPesagem& s = abrir(2, 2001);
+    digitar(u"00010002"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT peso, forma_entrada, id_lote_entrada, etiqueta_rastreabilidade "
+                       u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2001"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 19.87);
+    EXPECT_EQ(q.value(1).toString(), u"L"_s);
+    EXPECT_EQ(q.value(2).toInt(), 502);
+    EXPECT_EQ(q.value(3).toString(), u"00010002"_s);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(consumidas(u"502"_s), 1);
+    pronta();
+
+    // The same label again: the box is gone from stock.
+    digitar(u"00010002"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta não localizada no estoque!"_s});
+    EXPECT_EQ(pesagens(2001), 1);
+    pronta();
+
+    // The serial reader: the packet between its start and end texts.
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    pty.manterEscravoAberto();
+    TParametrizacaoPeriferico p = s.leitor().parametros();
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = pty.escravo();
+    p.StringInicioLeitor.clear();
+    p.StringFimLeitor = u"\r"_s;
+    s.leitor().setParametros(p);
+    ASSERT_TRUE(s.leitor().abrirPorta());
+    // The 30-digit box label: product, weight, SIF, box number, factory.
+    ASSERT_TRUE(pty.escrever(" 010010040204301234000100030025 \r"));
+    EXPECT_TRUE(teste::esperar([&] { return pesagens(2001) == 2; }));
+    EXPECT_EQ(consumidas(u"503"_s), 1);
+    s.leitor().fecharPorta();
+}
+
+// Refused codes: the message of the check, nothing written, nothing
+// consumed, the station ready for the next code. Codes are values: quotes,
+// wildcards, control characters, nothing, 10,000 characters and a good code
+// followed by garbage.
+TEST_F(Leitura, CodigosRecusadosComSuasMensagens)
+{
+    // Line 2 refuses expired raw material.
+    struct Caso
+    {
+        QString codigo;
+        QString mensagem; // empty: nothing at all happens
+    };
+    const QString naoLocalizada = u"Etiqueta não localizada no estoque!"_s;
+    const QList<Caso> casos = {
+        {u"00010007"_s,
+         u"Operação não permitida! Esse produto foi bloqueado pelo Setor: 1-GARANTIA DA "
+         u"QUALIDADE! Pelo motivo: 1-TEMPERATURA ACIMA DE 7 °C NO RECEBIMENTO! Verifique!"_s},
+        {u"00010008"_s,
+         u"Operação não permitida! Produto com data validade vencida (%1)! Verifique!"_s.arg(
+             QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s))},
+        {u"0001'0002"_s, naoLocalizada},
+        {u"00010002' OR '1'='1"_s, naoLocalizada},
+        {u"0001000%"_s, naoLocalizada},
+        {u"%"_s, naoLocalizada},
+        {u"0001\x01\x02"
+         u"0002"_s,
+         naoLocalizada},
+        {u"00010002XYZ"_s, naoLocalizada},
+        {QString(10000, u'9'), naoLocalizada},
+        {u"R0000000001X11Z9"_s, naoLocalizada},
+        {u"\r\n\x03"_s, QString()},
+        {QString(), QString()},
+        {u"P501'; DELETE FROM korva_pcp.lote_entrada; --"_s,
+         u"Não foi encontrado o Pallet 501'; DELETE FROM korva_pcp.lote_entrada; --, verifique se "
+         u"o mesmo foi desmontado!"_s},
+        {u"G70%"_s, u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s},
+        {u"OP00000030200001003"_s,
+         u"É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos "
+         u"Agrupados por Lote! "_s},
+    };
+    EstacaoPesagem& s = abrir(2, 2001);
+    const int caixas = valor(u"SELECT count(*) FROM korva_pcp.lote_entrada"_s).toInt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.left(40).toStdString());
+        dialogos.textos.clear();
+        digitar(c.codigo);
+        s.leitor().DataPacketLeitorPacket(nullptr, c.codigo); // the same code from a packet
+        if (c.mensagem.isEmpty())
+            EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        else
+            EXPECT_EQ(dialogos.textos, (QStringList{c.mensagem, c.mensagem}));
+        EXPECT_EQ(pesagens(2001), 0);
+        pronta();
+    }
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504, 505, 506, 507, 508"_s), 0);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada"_s).toInt(), caixas);
+    // After all of them a good box is still read and confirmed.
+    digitar(u"00010004"_s);
+    EXPECT_EQ(pesagens(2001), 1);
+}
+
+// A hook rack in "Leitor": every box on it confirmed with its own weight in
+// one transaction; a box that cannot be read (consumed elsewhere) rolls the
+// whole rack back, nothing of it weighed or consumed.
+TEST_F(Leitura, GancheiraInteiraOuNada)
+{
+    abrir(1, 1003);
+    // The demo's rack with a box labelled at zero weight after two good ones.
+    digitar(u"G703"_s);
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s});
+    EXPECT_EQ(pesagens(1003), 0);
+    EXPECT_EQ(consumidas(u"36, 46, 520"_s), 0);
+    pronta();
+
+    dialogos.textos.clear();
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 33"_s);
+    digitar(u"G701"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});
+    EXPECT_EQ(pesagens(1003), 0);
+    EXPECT_EQ(consumidas(u"23, 26"_s), 0);
+    pronta();
+
+    executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0 WHERE id_lote_entrada = 33"_s);
+    dialogos.textos.clear();
+    digitar(u"G701"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(1003), 3);
+    EXPECT_EQ(consumidas(u"23, 26, 33"_s), 3);
+    EXPECT_EQ(valor(u"SELECT sum(p.peso) - sum(l.peso) FROM korva_pec.pesagem_desossa p JOIN "
+                    u"korva_pcp.lote_entrada l ON l.id_lote_entrada = p.id_lote_entrada "
+                    u"WHERE p.id_ordem_producao = 1003"_s)
+                  .toDouble(),
+              0);
+    pronta();
+
+    // A rack taken apart, and one that does not exist.
+    dialogos.textos.clear();
+    digitar(u"G702"_s);
+    digitar(u"G799"_s);
+    EXPECT_EQ(dialogos.textos,
+              (QStringList{
+                  u"Etiqueta da Gancheira já foi desmontada em %1 pelo usuário supervisor! "_s.arg(
+                      QDate::currentDate().addDays(-1).toString(u"dd/MM/yyyy"_s)),
+                  u"A Etiqueta de Gancheira não Encontrada no Sistema! "_s}));
+}
+
+// An ordinary pallet in "Leitor": box by box, each confirmed and consumed
+// once, then the pallet dismantled; a blocked box on it rolls every box
+// back.
+TEST_F(Leitura, PalletComumCaixaACaixa)
+{
+    abrir(2, 2001);
+    executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada = 507"_s);
+    digitar(u"P501"_s);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Operação não permitida! Existem etiquetas bloqueadas pelo Setor: "
+                          u"1-GARANTIA DA QUALIDADE! Pelo motivo: 1-TEMPERATURA ACIMA DE 7 °C NO "
+                          u"RECEBIMENTO dentro deste Pallet! Verifique!"_s});
+    EXPECT_EQ(pesagens(2001), 0);
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
+    EXPECT_TRUE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    pronta();
+
+    executar(u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 4);
+    EXPECT_EQ(valor(u"SELECT count(DISTINCT id_lote_entrada) FROM korva_pec.pesagem_desossa "
+                    u"WHERE id_ordem_producao = 2001"_s)
+                  .toInt(),
+              4);
+    EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 4);
+    EXPECT_FALSE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 501"_s).isNull());
+    pronta();
+
+    // Dismantled: nothing left to read on it.
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Não foi encontrado o Pallet 501, verifique se o mesmo foi desmontado!"_s});
+    EXPECT_EQ(pesagens(2001), 4);
+}
+
+// Another terminal holds a box of the pallet in its open transaction (its
+// own pallet or hook rack): this station is told within the wait limit,
+// and nothing of the pallet is written; once the other side rolls back the
+// pallet is read whole. A box the other side consumed is not read again.
+TEST_F(Leitura, CaixaPresaEmOutroTerminal)
+{
+    abrir(2, 2001);
+    QSqlDatabase outro = outraSessao(u"outro_terminal"_s);
+    executar(u"BEGIN"_s, outro);
+    executar(u"SELECT pkg_lote_entrada.consumir_caixa_disponivel(503)"_s, outro);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    digitar(u"P501"_s);
+    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                    u"etiqueta novamente."_s});
+    EXPECT_EQ(pesagens(2001), 0);
+    EXPECT_EQ(consumidas(u"501, 502"_s), 0);
+    pronta();
+
+    // The single box too.
+    dialogos.textos.clear();
+    digitar(u"00010003"_s);
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"A caixa 00010003 está sendo gravada em outro terminal! Aguarde e leia a "
+                    u"etiqueta novamente."_s});
+    EXPECT_EQ(pesagens(2001), 0);
+
+    executar(u"COMMIT"_s, outro);
+    dialogos.textos.clear();
+    digitar(u"P501"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 3);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = 503"_s)
+                  .toInt(),
+              0);
+    digitar(u"00010003"_s);
+    EXPECT_EQ(pesagens(2001), 3);
+}
+
+// A carcass quarter's traceability label in "Leitor e Balança": the
+// slaughter record, side and piece fill the station, the weighing opens
+// for the scale, and the confirmation records them with the quarter's box,
+// which is consumed. The same label again finds no box in stock; in
+// "Leitor" the label is refused.
+TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
+{
+    EstacaoPesagem& s = abrir(1, 1001, 3);
+    // The operator chose the product (version 1).
+    s.estado().codigoProduto = u"1001"_s;
+    s.produto().Edit3Exit();
+    ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    digitar(u"R000000000100211"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+    EXPECT_EQ(mp.id_registro_abate, 1002);
+    EXPECT_EQ(mp.banda, 1);
+    EXPECT_EQ(mp.tipo_peca, 1);
+    EXPECT_TRUE(mp.LeuEtiquetaRastreabilidade);
+    EXPECT_EQ(s.estado().codigoProduto, u"1001"_s);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    // The scale's stable weight confirms it.
+    s.leitura().Peso_Gravar = 60.7;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT peso, forma_entrada, id_lote_entrada, id_registro_abate, banda, "
+                       u"etiqueta_rastreabilidade FROM korva_pec.pesagem_desossa "
+                       u"WHERE id_ordem_producao = 1001 AND id_registro_abate = 1002"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 60.7);
+    EXPECT_EQ(q.value(1).toString(), u"A"_s);
+    EXPECT_EQ(q.value(2).toInt(), 21);
+    EXPECT_EQ(q.value(4).toInt(), 1);
+    EXPECT_EQ(q.value(5).toString(), u"R000000000100211"_s);
+    EXPECT_EQ(consumidas(u"21"_s), 1);
+
+    dialogos.textos.clear();
+    digitar(u"R000000000100211"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta não localizada no estoque!"_s});
+
+    dialogos.textos.clear();
+    s.escolherFormaEntrada(2);
+    digitar(u"R000000000100212"_s.replace(15, 1, u'1').replace(14, 1, u'2'));
+    EXPECT_EQ(
+        dialogos.textos,
+        QStringList{u"Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário "
+                    u"informar a forma entrada \"Leitor e Balança\"!"_s});
+    EXPECT_EQ(consumidas(u"24"_s), 0);
+    pronta();
+}
+
+// The demo's export order: a carcass whose age the destination refuses, and
+// one it accepts.
+TEST_F(Leitura, DestinoRecusaACarcaca)
+{
+    EstacaoPesagem& s = abrir(1, 1011, 3);
+    s.estado().codigoProduto = u"1002"_s;
+    s.produto().Edit3Exit();
+    dialogos.textos.clear();
+    digitar(u"R000000000101113"_s);
+    ASSERT_EQ(dialogos.textos.size(), 1);
+    EXPECT_TRUE(
+        dialogos.textos.first().startsWith(u"Esta carcaça possui uma cronologia(30 - 36)"_s))
+        << dialogos.textos.first().toStdString();
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    pronta();
+
+    dialogos.textos.clear();
+    digitar(u"R000000000101213"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+}
+
+TEST(LeituraRegras, PartesDoPalletTendal)
+{
+    struct Caso
+    {
+        QList<double> pesos;
+        double peso;
+        QList<double> partes;
+    } casos[] = {
+        {{10, 20, 30}, 61, {10.167, 20.333, 30.5}},
+        {{10, 10}, 0.001, {0, 0.001}}, // half a gram goes to the even gram
+        {{10, 10, 10}, 10, {3.333, 3.333, 3.334}},
+        {{20.15}, 19.5, {19.5}},
+    };
+    for (const Caso& c : casos) {
+        const QList<double> r = LeituraEtiqueta::partesPallet(c.pesos, c.peso);
+        EXPECT_EQ(r, c.partes);
+        long long soma = 0;
+        for (double p : r)
+            soma += std::llround(p * 1000);
+        EXPECT_EQ(soma, std::llround(c.peso * 1000));
+    }
+}
+
+// A tendal pallet in "Leitor e Balança": listed and weighed once; the
+// weight shared among its boxes, one weighing per box, each box consumed,
+// the pallet dismantled.
+TEST_F(Leitura, PalletTendalPesadoInteiro)
+{
+    // The planning table's family (TRASEIRO) takes the ponta de agulha too.
+    executar(
+        u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
+    EstacaoPesagem& s = abrir(1, 1002, 3);
+    digitar(u"P502"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletTendal);
+    EXPECT_EQ(s.estado().codigoProduto, u"1003"_s);
+    EXPECT_EQ(pesagens(1002), 0);
+
+    s.leitura().Peso_Gravar = 80;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(1002), 4);
+    EXPECT_DOUBLE_EQ(
+        valor(u"SELECT sum(peso) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1002"_s)
+            .toDouble(),
+        80);
+    EXPECT_EQ(consumidas(u"12, 15, 22, 25"_s), 4);
+    EXPECT_FALSE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
+    EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
+    pronta();
+}
+
+// The box read's own checks in "Leitor", each with its message; nothing is
+// weighed or consumed.
+TEST_F(Leitura, CaixaRecusadaPelaLeitura)
+{
+    struct Caso
+    {
+        const char* nome;
+        double ordem;
+        QString sql; // run before the station opens
+        QString codigo;
+        QString mensagem;
+    };
+    const QList<Caso> casos = {
+        {"já pesada na desossa", 2001,
+         u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, "
+         u"id_ordem_producao, "
+         u"usuario, sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, "
+         u"nome_terminal) "
+         u"VALUES (990001, 1, 20, 2008, 'operador', 4, localtimestamp(0), 'L', 501, 'DESOSSA01')"_s,
+         u"00010001"_s, u"Etiqueta já lida na Desossa!"_s},
+        {"peças acima do máximo da gancheira", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET quantidade = 5 WHERE id_lote_entrada = 502"_s,
+         u"00010002"_s,
+         u"Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
+         u"Máxima Configurada nos Parâmetros da Produção."_s},
+        {"outro SIF", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '9999' WHERE id_lote_entrada = 503"_s,
+         u"00010003"_s,
+         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 2001, da Ordem de Produção "
+         u"201 "
+         u"pertence ao SIF 1234!"_s},
+        {"peso zero", 2001,
+         u"UPDATE korva_pcp.lote_entrada SET peso = 0 WHERE id_lote_entrada = 504"_s, u"00010004"_s,
+         u"Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"_s},
+        {"sem a recepção da ordem", 2006,
+         u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = 801 WHERE id_ordem_producao = 2006"_s,
+         u"00010001"_s,
+         u"Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a "
+         u"Recepção ( 801) "_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
+                 u"WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET peso = 20.020 WHERE id_lote_entrada = 504"_s);
+        if (!c.sql.isEmpty())
+            executar(c.sql);
+        abrir(2, c.ordem);
+        digitar(c.codigo);
+        EXPECT_EQ(dialogos.textos, QStringList{c.mensagem});
+        EXPECT_EQ(pesagens(c.ordem), 0);
+        EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
+        pronta();
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001"_s);
+    executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
+             u"WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
+    executar(u"UPDATE korva_pcp.lote_entrada SET peso = 20.020 WHERE id_lote_entrada = 504"_s);
+    executar(
+        u"UPDATE korva_pcp.ordem_producao SET id_recepcao_produto = NULL WHERE id_ordem_producao = 2006"_s);
+}
+
+// The screen: a box label typed into "Etiqueta" and Enter in "Leitor"
+// becomes a weighing in the history grid.
+TEST_F(Leitura, EtiquetaDigitadaNaTela)
+{
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_TRUE(tela.pronta());
+    tela.estacao().estado().portaImpressora = u"LPT1"_s;
+    // Any message window would wait for the operator: close it and fail.
+    QStringList mensagens;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            mensagens << w->windowTitle();
+            w->close();
+        }
+    });
+    vigia.start(50);
+    tela.estacao().escolherFormaEntrada(2);
+    const int linhas = tela.modeloHistorico->rowCount();
+    QLineEdit* campo = tela.findChild<QLineEdit*>(u"Edit6"_s);
+    ASSERT_TRUE(campo);
+    if (!campo->isEnabled())
+        QTest::keyClick(&tela, Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return campo->isEnabled(); }, 2000));
+    campo->setFocus();
+    QTest::keyClicks(campo, u"00010002"_s);
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tela.modeloHistorico->rowCount() == linhas + 1; }, 5000));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2001), 1);
+    EXPECT_EQ(consumidas(u"502"_s), 1);
+    tela.reject();
+}
+
+// "Etiquetas Lidas": the counters of a hook rack of three pieces, "&OK"
+// refused until every piece is read, closing without a choice refused, a
+// code typed in its manual field handed to the reader.
+TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
+{
+    MateriaPrimaConfirmacao mp;
+    DialogosGravados dialogos;
+    TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+    d.qtd_registros = 3;
+    for (int i = 1; i <= 2; ++i) {
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = i;
+        e.codbarEtiqueta = u"R00000000010021%1"_s.arg(i);
+        mp.etiquetasLidas << e;
+    }
+    d.AtualizaResumoEtiquetas();
+    EXPECT_EQ(d.lblGancheira->text(), u"003"_s);
+    EXPECT_EQ(d.lblLidas->text(), u"002"_s);
+    EXPECT_EQ(d.lblRestantes->text(), u"001"_s);
+    EXPECT_EQ(d.grid->rowCount(), 2);
+    EXPECT_EQ(d.grid->item(1, 1)->text(), u"R000000000100212"_s);
+
+    d.show();
+    d.B_OKClick();
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
+                          u"gancheira!\rCancele a operação ou complete a leitura!"_s});
+    EXPECT_TRUE(d.isVisible());
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogos.textos.size(), 2);
+
+    QStringList lidos;
+    d.lerCodigo = [&](const QString& c) {
+        lidos << c;
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = 3;
+        e.codbarEtiqueta = c;
+        mp.etiquetasLidas << e;
+    };
+    QTest::keyClick(&d, Qt::Key_F12);
+    EXPECT_TRUE(d.edtCodBarManual->isEnabled());
+    QTest::keyClicks(d.edtCodBarManual, u"r000000000100213"_s);
+    QTest::keyClick(d.edtCodBarManual, Qt::Key_Return);
+    EXPECT_EQ(lidos, QStringList{u"R000000000100213"_s});
+    EXPECT_TRUE(d.edtCodBarManual->text().isEmpty());
+    EXPECT_EQ(d.lblRestantes->text(), u"000"_s);
+    d.B_OKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.cancelada());
+}
+
+// A hook rack of two quarters in "Leitor e Balança": each traceability
+// label is kept for the labels-read dialog; the second completes the rack
+// and opens the weighing; the confirmation records one weighing per label
+// with its own record and side, and consumes each quarter's box. The same
+// label twice is refused.
+TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
+{
+    EstacaoPesagem& s = abrir(1, 1001, 3);
+    s.estado().codigoProduto = u"1001"_s;
+    s.produto().Edit3Exit();
+    s.produto().marcarGancheira(true);
+    s.produto().taras().definirPecasGancheira(2);
+    QList<QPair<int, bool>> mostradas;
+    leitura->mostrarEtiquetasLidas = [&](int pecas, bool completa) {
+        mostradas << qMakePair(pecas, completa);
+    };
+    dialogos.textos.clear();
+    digitar(u"R000000000100211"_s);
+    digitar(u"R000000000100211"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta já Lida!"_s});
+    EXPECT_FALSE(s.estado().tela.f1Aberta);
+    digitar(u"R000000000100221"_s);
+    EXPECT_EQ(mostradas, (QList<QPair<int, bool>>{{2, false}, {2, true}}));
+    ASSERT_EQ(confirmacao->materiaPrima().etiquetasLidas.size(), 2);
+    EXPECT_EQ(confirmacao->materiaPrima().etiquetasLidas.at(1).banda, 2);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    dialogos.textos.clear();
+    s.leitura().Peso_Gravar = 121.4;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(
+        valor(u"SELECT string_agg(banda || ':' || etiqueta_rastreabilidade, ',' ORDER BY banda) "
+              u"FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1001 AND "
+              u"id_registro_abate = 1002"_s)
+            .toString(),
+        u"1:R000000000100211,2:R000000000100221"_s);
+    EXPECT_EQ(consumidas(u"21, 24"_s), 2);
+}
+
+// Pallet and hook-rack labels through the serial reader reach their paths
+// as typed ones do.
+TEST_F(Leitura, PalletEGancheiraPeloLeitorSerial)
+{
+    EstacaoPesagem& s = abrir(2, 2001);
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    pty.manterEscravoAberto();
+    TParametrizacaoPeriferico p = s.leitor().parametros();
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = pty.escravo();
+    p.StringInicioLeitor = u"\x02"_s;
+    p.StringFimLeitor = u"\x03"_s;
+    s.leitor().setParametros(p);
+    ASSERT_TRUE(s.leitor().abrirPorta());
+    ASSERT_TRUE(pty.escrever("\x02P501\x03"));
+    EXPECT_TRUE(teste::esperar([&] { return pesagens(2001) == 4; }));
+    ASSERT_TRUE(pty.escrever("\x02G701\x03"));
+    EXPECT_TRUE(teste::esperar([&] { return !dialogos.textos.isEmpty(); }));
+    // Order 2001 has no dianteiros left to take: the rack's first box is
+    // refused at its confirmation and nothing of the rack is weighed.
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Operação não Permitida! Quantidade de peças esgotada! "_s});
+    EXPECT_EQ(pesagens(2001), 4);
+    EXPECT_EQ(consumidas(u"23, 26, 33"_s), 0);
+    s.leitor().fecharPorta();
+}
