@@ -127,13 +127,8 @@ QList<QSqlRecord> TotaisEstacao::Q_Principal(double idOrdemProducao, int idLocal
     q.setSql(SqlPrincipal);
     q.bind(u"ID_ORDEM_PRODUCAO"_s, idOrdemProducao);
     q.bind(u"ID_LOCAL_PRODUCAO"_s, idLocalProducao);
-    QList<QSqlRecord> r;
     q.abrir();
-    while (!q.eof()) {
-        r << q.registro();
-        q.proximo();
-    }
-    return r;
+    return q.registros();
 }
 
 void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
