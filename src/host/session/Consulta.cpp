@@ -418,9 +418,12 @@ QList<QSqlRecord> Consulta::registros()
         return r;
     // The driver builds a record's fields anew on each call; the rows after
     // the first copy the first one's and put their values in.
-    const QSqlRecord modelo = m_query.record();
+    r << m_query.record();
+    // Copied fields carry no value worth copying: the row's replace them.
+    QSqlRecord modelo = r.first();
     const int n = modelo.count();
-    r << modelo;
+    for (int i = 0; i < n; ++i)
+        modelo.setValue(i, QVariant());
     while (proximo()) {
         QSqlRecord x = modelo;
         for (int i = 0; i < n; ++i)
