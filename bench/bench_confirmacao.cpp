@@ -7,7 +7,10 @@
 // - "floor": one bare libpq transaction writing the same row with the same
 //   values (lock, insert, capote, commit), 300 times;
 // - the round trips of one confirmation, counted in the server's statement
-//   log (every statement the client sends is one line).
+//   log (every statement the client sends is one line); with
+//   DESOSSA_BENCH_SQL=1 those statements are printed with their server times;
+// - where the time goes: the client's processor time per confirmation and
+//   the reset's refresh of totals and history alone.
 // The last lines are "confirm median ms", "confirm p99 ms", "floor median
 // ms", "confirm/floor ratio" and "round trips per confirmation".
 
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <libpq-fe.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,21 +131,35 @@ void piso(PGconn* pg, int i, double id)
     executarLibpq(pg, "COMMIT");
 }
 
+double tempoProcessadorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Lines the server wrote to its log since `desde` (bytes).
 qint64 tamanhoLog(const QString& caminho)
 {
     return QFile(caminho).size();
 }
+// DESOSSA_BENCH_SQL=1: the statements and their server times are printed
+// too (stderr), to see where a confirmation spends its time.
 int statementsDesde(const QString& caminho, qint64 desde)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     f.seek(desde);
+    const bool mostrar = qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL");
     int n = 0;
-    while (!f.atEnd())
-        if (f.readLine().contains("LOG:  statement: "))
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine();
+        if (linha.contains("LOG:  statement: "))
             ++n;
+        if (mostrar && (linha.contains("LOG:  ") || linha.startsWith('\t')))
+            std::fprintf(stderr, "%s", linha.left(400).constData());
+    }
     return n;
 }
 
@@ -197,17 +215,34 @@ int main(int argc, char** argv)
         // Round trips of one confirmation.
         const QString log = c.servidor + u"/server.log"_s;
         QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
+        if (qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL"))
+            QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = 0"_s);
         const qint64 antes = tamanhoLog(log);
         confirmarUma(s, conf, 0);
         QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
+        QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = -1"_s);
         const int idas = statementsDesde(log, antes) - 1; // less the SET that ends counting
 
-        std::vector<double> confirmacoes;
+        // Wall time, and the benchmark's own processor time (what the
+        // client spends, apart from waiting for the server and other work of
+        // the machine).
+        std::vector<double> confirmacoes, processador;
         for (int i = 0; i < vezes; ++i) {
             QElapsedTimer t;
+            const double antesCpu = tempoProcessadorMs();
             t.start();
             confirmarUma(s, conf, i);
             confirmacoes.push_back(double(t.nsecsElapsed()) / 1e6);
+            processador.push_back(tempoProcessadorMs() - antesCpu);
+        }
+        // Where the time goes: the reset's refresh of totals and history
+        // (AtualizaGrids) alone, on the history the run left.
+        std::vector<double> grades;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer t;
+            t.start();
+            s.AtualizaGrids();
+            grades.push_back(double(t.nsecsElapsed()) / 1e6);
         }
 
         PGconn* pg = abrirLibpq(c);
@@ -227,6 +262,9 @@ int main(int argc, char** argv)
         std::printf("confirm: %zu confirmações, max %.2f ms\n", confirmacoes.size(),
                     percentil(confirmacoes, 1.0));
         std::printf("floor: %zu transações, p99 %.2f ms\n", pisos.size(), percentil(pisos, 0.99));
+        std::printf("confirm client cpu median ms: %.2f\n", percentil(processador, 0.5));
+        std::printf("totals+history refresh median ms: %.2f (history of %lld weighings)\n",
+                    percentil(grades, 0.5), qlonglong(s.estado().Q_Principal.size()));
         std::printf("confirm median ms: %.2f\n", mediana);
         std::printf("confirm p99 ms: %.2f\n", percentil(confirmacoes, 0.99));
         std::printf("floor median ms: %.2f\n", medianaPiso);
