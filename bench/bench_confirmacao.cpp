@@ -214,14 +214,18 @@ int main(int argc, char** argv)
 
         // Round trips of one confirmation.
         const QString log = c.servidor + u"/server.log"_s;
-        QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
-        if (qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL"))
-            QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = 0"_s);
-        const qint64 antes = tamanhoLog(log);
-        confirmarUma(s, conf, 0);
-        QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
-        QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = -1"_s);
-        const int idas = statementsDesde(log, antes) - 1; // less the SET that ends counting
+        const bool mostrarSql = qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL");
+        const auto contarIdas = [&](int i) {
+            QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
+            if (mostrarSql)
+                QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = 0"_s);
+            const qint64 antes = tamanhoLog(log);
+            confirmarUma(s, conf, i);
+            QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
+            QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = -1"_s);
+            return statementsDesde(log, antes) - 1; // less the SET that ends counting
+        };
+        const int idas = contarIdas(0);
 
         // Wall time, and the benchmark's own processor time (what the
         // client spends, apart from waiting for the server and other work of
@@ -234,6 +238,11 @@ int main(int argc, char** argv)
             confirmarUma(s, conf, i);
             confirmacoes.push_back(double(t.nsecsElapsed()) / 1e6);
             processador.push_back(tempoProcessadorMs() - antesCpu);
+        }
+        // The statements once more on the history the run left.
+        if (mostrarSql) {
+            std::fprintf(stderr, "-- after %d confirmations:\n", vezes);
+            contarIdas(0);
         }
         // Where the time goes: the reset's refresh of totals and history
         // (AtualizaGrids) alone, on the history the run left.
