@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,6 @@ using namespace desossa;
 using bench::percentil;
 
 namespace {
-
 
 ConfiguracaoConexao configuracao()
 {
@@ -138,6 +138,23 @@ double tempoProcessadorMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Processor time (user and system) of a process, from /proc (0 when it
+// cannot be read: a server on another machine).
+double tempoProcessoMs(qint64 pid)
+{
+    QFile f(u"/proc/%1/stat"_s.arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray linha = f.readAll();
+    // Fields after the command name, which is in parentheses: state is
+    // field 3, utime 14, stime 15.
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13)
+        return 0;
+    const double tique = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return (campos[11].toDouble() + campos[12].toDouble()) * tique;
+}
+
 // Lines the server wrote to its log since `desde` (bytes).
 qint64 tamanhoLog(const QString& caminho)
 {
@@ -231,6 +248,12 @@ int main(int argc, char** argv)
         // client spends, apart from waiting for the server and other work of
         // the machine).
         std::vector<double> confirmacoes, processador;
+        // The server process's processor time, for the whole series (the
+        // system counts it in ticks of 10 ms).
+        QSqlQuery pid(conexao());
+        pid.exec(u"SELECT pg_backend_pid()"_s);
+        const qint64 processoServidor = pid.next() ? pid.value(0).toLongLong() : 0;
+        const double servidorAntes = tempoProcessoMs(processoServidor);
         for (int i = 0; i < vezes; ++i) {
             QElapsedTimer t;
             const double antesCpu = tempoProcessadorMs();
@@ -246,13 +269,20 @@ int main(int argc, char** argv)
         }
         // Where the time goes: the reset's refresh of totals and history
         // (AtualizaGrids) alone, on the history the run left.
-        std::vector<double> grades;
+        const double servidorConfirmacoes =
+            (tempoProcessoMs(processoServidor) - servidorAntes) / vezes;
+        std::vector<double> grades, processadorGrades;
+        const double servidorAntesGrades = tempoProcessoMs(processoServidor);
         for (int i = 0; i < 50; ++i) {
+            const double antesCpu = tempoProcessadorMs();
             QElapsedTimer t;
             t.start();
             s.AtualizaGrids();
             grades.push_back(double(t.nsecsElapsed()) / 1e6);
+            processadorGrades.push_back(tempoProcessadorMs() - antesCpu);
         }
+        const double servidorGrades =
+            (tempoProcessoMs(processoServidor) - servidorAntesGrades) / 50;
 
         PGconn* pg = abrirLibpq(c);
         std::vector<double> pisos;
@@ -271,9 +301,12 @@ int main(int argc, char** argv)
         std::printf("confirm: %zu confirmações, max %.2f ms\n", confirmacoes.size(),
                     percentil(confirmacoes, 1.0));
         std::printf("floor: %zu transações, p99 %.2f ms\n", pisos.size(), percentil(pisos, 0.99));
-        std::printf("confirm client cpu median ms: %.2f\n", percentil(processador, 0.5));
-        std::printf("totals+history refresh median ms: %.2f (history of %lld weighings)\n",
-                    percentil(grades, 0.5), qlonglong(s.estado().Q_Principal.size()));
+        std::printf("confirm cpu ms: client median %.2f, server mean %.2f\n",
+                    percentil(processador, 0.5), servidorConfirmacoes);
+        std::printf("totals+history refresh ms (history of %lld weighings): median %.2f, client "
+                    "cpu median %.2f, server cpu mean %.2f\n",
+                    qlonglong(s.estado().Q_Principal.size()), percentil(grades, 0.5),
+                    percentil(processadorGrades, 0.5), servidorGrades);
         std::printf("confirm median ms: %.2f\n", mediana);
         std::printf("confirm p99 ms: %.2f\n", percentil(confirmacoes, 0.99));
         std::printf("floor median ms: %.2f\n", medianaPiso);
