@@ -40,7 +40,8 @@ struct Preparada
 struct PreparadasConexao
 {
     std::unordered_map<QString, Preparada> porTexto;
-    // Statements to drop when nothing can be disturbed (see descartaveis).
+    // Statements to drop once the session is outside any transaction (see
+    // sessaoOciosa).
     std::vector<QSqlQuery> descartar;
 };
 
