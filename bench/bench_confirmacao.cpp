@@ -7,7 +7,10 @@
 // - "floor": one bare libpq transaction writing the same row with the same
 //   values (lock, insert, capote, commit), 300 times;
 // - the round trips of one confirmation, counted in the server's statement
-//   log (every statement the client sends is one line).
+//   log (every statement the client sends is one line); with
+//   DESOSSA_BENCH_SQL=1 those statements are printed with their server times;
+// - where the time goes: the client's processor time per confirmation and
+//   the reset's refresh of totals and history alone.
 // The last lines are "confirm median ms", "confirm p99 ms", "floor median
 // ms", "confirm/floor ratio" and "round trips per confirmation".
 
@@ -25,12 +28,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <libpq-fe.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +44,6 @@ using namespace desossa;
 using bench::percentil;
 
 namespace {
-
 
 ConfiguracaoConexao configuracao()
 {
@@ -111,21 +115,52 @@ void piso(PGconn* pg, int i, double id)
     executarLibpq(pg, "COMMIT");
 }
 
+double tempoProcessadorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Processor time (user and system) of a process, from /proc (0 when it
+// cannot be read: a server on another machine).
+double tempoProcessoMs(qint64 pid)
+{
+    QFile f(u"/proc/%1/stat"_s.arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray linha = f.readAll();
+    // Fields after the command name, which is in parentheses: state is
+    // field 3, utime 14, stime 15.
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13)
+        return 0;
+    const double tique = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    return (campos[11].toDouble() + campos[12].toDouble()) * tique;
+}
+
 // Lines the server wrote to its log since `desde` (bytes).
 qint64 tamanhoLog(const QString& caminho)
 {
     return QFile(caminho).size();
 }
+// DESOSSA_BENCH_SQL=1: the statements and their server times are printed
+// too (stderr), to see where a confirmation spends its time.
 int statementsDesde(const QString& caminho, qint64 desde)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     f.seek(desde);
+    const bool mostrar = qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL");
     int n = 0;
-    while (!f.atEnd())
-        if (f.readLine().contains("LOG:  statement: "))
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine();
+        if (linha.contains("LOG:  statement: "))
             ++n;
+        if (mostrar && (linha.contains("LOG:  ") || linha.startsWith('\t')))
+            std::fprintf(stderr, "%s", linha.left(400).constData());
+    }
     return n;
 }
 
@@ -164,19 +199,58 @@ int main(int argc, char** argv)
 
         // Round trips of one confirmation.
         const QString log = c.servidor + u"/server.log"_s;
-        QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
-        const qint64 antes = tamanhoLog(log);
-        confirmarUma(terminal, 0);
-        QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
-        const int idas = statementsDesde(log, antes) - 1; // less the SET that ends counting
+        const bool mostrarSql = qEnvironmentVariableIsSet("DESOSSA_BENCH_SQL");
+        const auto contarIdas = [&](int i) {
+            QSqlQuery(conexao()).exec(u"SET log_statement = 'all'"_s);
+            if (mostrarSql)
+                QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = 0"_s);
+            const qint64 antes = tamanhoLog(log);
+            confirmarUma(terminal, i);
+            QSqlQuery(conexao()).exec(u"SET log_statement = 'none'"_s);
+            QSqlQuery(conexao()).exec(u"SET log_min_duration_statement = -1"_s);
+            return statementsDesde(log, antes) - 1; // less the SET that ends counting
+        };
+        const int idas = contarIdas(0);
 
-        std::vector<double> confirmacoes;
+        // Wall time, and the benchmark's own processor time (what the
+        // client spends, apart from waiting for the server and other work of
+        // the machine).
+        std::vector<double> confirmacoes, processador;
+        // The server process's processor time, for the whole series (the
+        // system counts it in ticks of 10 ms).
+        QSqlQuery pid(conexao());
+        pid.exec(u"SELECT pg_backend_pid()"_s);
+        const qint64 processoServidor = pid.next() ? pid.value(0).toLongLong() : 0;
+        const double servidorAntes = tempoProcessoMs(processoServidor);
         for (int i = 0; i < vezes; ++i) {
             QElapsedTimer t;
+            const double antesCpu = tempoProcessadorMs();
             t.start();
             confirmarUma(terminal, i);
             confirmacoes.push_back(double(t.nsecsElapsed()) / 1e6);
+            processador.push_back(tempoProcessadorMs() - antesCpu);
         }
+        // The statements once more on the history the run left.
+        if (mostrarSql) {
+            std::fprintf(stderr, "-- after %d confirmations:\n", vezes);
+            contarIdas(0);
+        }
+        // Where the time goes: the reset's refresh of totals and history
+        // (AtualizaGrids) alone, on the history the run left.
+        const double servidorConfirmacoes =
+            (tempoProcessoMs(processoServidor) - servidorAntes) / vezes;
+        std::vector<double> grades, processadorGrades;
+        const double servidorAntesGrades = tempoProcessoMs(processoServidor);
+        for (int i = 0; i < 50; ++i) {
+            const double antesCpu = tempoProcessadorMs();
+            QElapsedTimer t;
+            t.start();
+            terminal.estacao.AtualizaGrids();
+            grades.push_back(double(t.nsecsElapsed()) / 1e6);
+            processadorGrades.push_back(tempoProcessadorMs() - antesCpu);
+        }
+        const double servidorGrades =
+            (tempoProcessoMs(processoServidor) - servidorAntesGrades) / 50;
 
         PGconn* pg = abrirLibpq(c);
         std::vector<double> pisos;
@@ -195,6 +269,12 @@ int main(int argc, char** argv)
         std::printf("confirm: %zu confirmações, max %.2f ms\n", confirmacoes.size(),
                     percentil(confirmacoes, 1.0));
         std::printf("floor: %zu transações, p99 %.2f ms\n", pisos.size(), percentil(pisos, 0.99));
+        std::printf("confirm cpu ms: client median %.2f, server mean %.2f\n",
+                    percentil(processador, 0.5), servidorConfirmacoes);
+        std::printf("totals+history refresh ms (history of %lld weighings): median %.2f, client "
+                    "cpu median %.2f, server cpu mean %.2f\n",
+                    qlonglong(terminal.estacao.estado().Q_Principal.size()), percentil(grades, 0.5),
+                    percentil(processadorGrades, 0.5), servidorGrades);
         std::printf("confirm median ms: %.2f\n", mediana);
         std::printf("confirm p99 ms: %.2f\n", percentil(confirmacoes, 0.99));
         std::printf("floor median ms: %.2f\n", medianaPiso);

@@ -2232,6 +2232,61 @@ Check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <source>Etiqueta Manual</source>
+        <translation>Manual Label</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook rack</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
+        <translation>%1 labels were read, but the hook rack was given %2 pieces!</translation>
+    </message>
+    <message>
+        <source>Cancele a operação ou complete a leitura!</source>
+        <translation>Cancel the operation or finish reading!</translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>Confirm with "OK" or cancel with "Cancela" to leave this screen!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::TF_PesagemDesossaRetorno</name>
     <message>
         <source>Pesagem Retorno de Matéria-Prima</source>
@@ -2363,61 +2418,6 @@ Check whether one of them is installed!</translation>
     <message>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>Operation not allowed! Label not entered!</translation>
-    </message>
-</context>
-<context>
-    <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
-    <message>
-        <source>Etiquetas Lidas</source>
-        <translation>Labels Read</translation>
-    </message>
-    <message>
-        <source>Etiqueta Manual</source>
-        <translation>Manual Label</translation>
-    </message>
-    <message>
-        <source>F12 - Manual </source>
-        <translation>F12 - Manual </translation>
-    </message>
-    <message>
-        <source>Ordem</source>
-        <translation>Order</translation>
-    </message>
-    <message>
-        <source>Código de Barras</source>
-        <translation>Barcode</translation>
-    </message>
-    <message>
-        <source>Gancheira</source>
-        <translation>Hook rack</translation>
-    </message>
-    <message>
-        <source>Lidas</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>Restantes</source>
-        <translation>Remaining</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
-        <translation>%1 labels were read, but the hook rack was given %2 pieces!</translation>
-    </message>
-    <message>
-        <source>Cancele a operação ou complete a leitura!</source>
-        <translation>Cancel the operation or finish reading!</translation>
-    </message>
-    <message>
-        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
-        <translation>Confirm with "OK" or cancel with "Cancela" to leave this screen!</translation>
     </message>
 </context>
 <context>

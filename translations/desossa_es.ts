@@ -2232,6 +2232,61 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <source>Etiqueta Manual</source>
+        <translation>Etiqueta Manual</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
+        <translation>Se leyeron %1 etiquetas. ¡Pero se informaron %2 piezas en el gancho!</translation>
+    </message>
+    <message>
+        <source>Cancele a operação ou complete a leitura!</source>
+        <translation>¡Cancele la operación o complete la lectura!</translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>¡Debe confirmar con el botón "OK" o cancelar el proceso con el botón "Cancela" para salir de esta pantalla!</translation>
+    </message>
+</context>
+<context>
     <name>desossa::TF_PesagemDesossaRetorno</name>
     <message>
         <source>Pesagem Retorno de Matéria-Prima</source>
@@ -2363,61 +2418,6 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
-    </message>
-</context>
-<context>
-    <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
-    <message>
-        <source>Etiquetas Lidas</source>
-        <translation>Etiquetas Leídas</translation>
-    </message>
-    <message>
-        <source>Etiqueta Manual</source>
-        <translation>Etiqueta Manual</translation>
-    </message>
-    <message>
-        <source>F12 - Manual </source>
-        <translation>F12 - Manual </translation>
-    </message>
-    <message>
-        <source>Ordem</source>
-        <translation>Orden</translation>
-    </message>
-    <message>
-        <source>Código de Barras</source>
-        <translation>Código de Barras</translation>
-    </message>
-    <message>
-        <source>Gancheira</source>
-        <translation>Gancho</translation>
-    </message>
-    <message>
-        <source>Lidas</source>
-        <translation>Leídas</translation>
-    </message>
-    <message>
-        <source>Restantes</source>
-        <translation>Restantes</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
-        <translation>Se leyeron %1 etiquetas. ¡Pero se informaron %2 piezas en el gancho!</translation>
-    </message>
-    <message>
-        <source>Cancele a operação ou complete a leitura!</source>
-        <translation>¡Cancele la operación o complete la lectura!</translation>
-    </message>
-    <message>
-        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
-        <translation>¡Debe confirmar con el botón "OK" o cancelar el proceso con el botón "Cancela" para salir de esta pantalla!</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,124 @@ TEST_F(RotinasSessao, TransacaoDesfazQuandoNaoConfirmada)
     ExcluirClausulaIn(7);
 }
 
+TEST_F(RotinasSessao, TransacaoTudoOuNadaNuncaConfirmaDepoisDeUmaFalha)
+{
+    ExcluirClausulaIn(8);
+    const auto lista = [] {
+        return valor(u"select string_agg(numero::text, ',' order by numero) from korva.clausula_in where chave = 8"_s)
+            .toString();
+    };
+    {
+        Transacao t(BaseDados::obter(), Transacao::Instrucoes::TudoOuNada);
+        InserirClausulaIn(8, 1);
+        {
+            // A routine's own transaction inside keeps its savepoints: its
+            // failed statement undoes only itself.
+            Transacao interna;
+            EXPECT_THROW(ProximoValorSequencia(u"nao.existe"_s), Erro);
+            InserirClausulaIn(8, 2);
+            interna.confirmar();
+        }
+        InserirClausulaIn(8, 3);
+        t.confirmar();
+    }
+    EXPECT_EQ(lista(), u"1,2,3"_s);
+
+    // A statement of the TudoOuNada level fails and its caller goes on (this
+    // routine turns every failure into "não existe"): the commit is refused
+    // with the server's text, and nothing of the transaction is kept.
+    {
+        Transacao t(BaseDados::obter(), Transacao::Instrucoes::TudoOuNada);
+        InserirClausulaIn(8, 4);
+        EXPECT_THROW(ProximoValorSequencia(u"nao.existe"_s), Erro);
+        try {
+            t.confirmar();
+            FAIL() << "confirmed after a failed statement";
+        } catch (const ErroBanco& e) {
+            EXPECT_TRUE(e.mensagem().contains(u"nao"_s)) << e.mensagem().toStdString();
+            EXPECT_TRUE(e.sql().contains(u"nextval"_s)) << e.sql().toStdString();
+        }
+    }
+    EXPECT_EQ(lista(), u"1,2,3"_s);
+    // Nothing is left open: the session goes on outside a transaction.
+    EXPECT_FALSE(Transacao::ativa(BaseDados::obter()));
+    InserirClausulaIn(8, 5);
+    EXPECT_EQ(lista(), u"1,2,3,5"_s);
+    ExcluirClausulaIn(8);
+}
+
+TEST_F(RotinasSessao, InstrucaoComBindsPreparadaUmaVezPorSessao)
+{
+    const QString sql = u"select /*teste preparada*/ CAST(:n AS integer) * 2 dobro, :t texto from dual"_s;
+    const auto preparadas = [] {
+        return valor(u"select count(*) from pg_prepared_statements where statement like '%teste preparada%'"_s)
+            .toInt();
+    };
+    for (int i = 1; i <= 3; ++i) {
+        Consulta q;
+        q.setSql(sql);
+        q.bind(u"n"_s, i);
+        q.bind(u"t"_s, i == 2 ? QVariant() : QVariant(u"a'b"_s));
+        q.abrir();
+        EXPECT_EQ(q.campo(u"dobro"_s).toInt(), 2 * i);
+        EXPECT_EQ(q.campo(u"texto"_s).isNull(), i == 2);
+        EXPECT_EQ(q.campo(u"texto"_s).toString(), i == 2 ? QString() : u"a'b"_s);
+    }
+    EXPECT_EQ(preparadas(), 1);
+    {
+        // The same text open twice at once: two statements, each its rows.
+        Consulta a, b;
+        a.setSql(sql);
+        a.bind(u"n"_s, 5);
+        b.setSql(sql);
+        b.bind(u"n"_s, 6);
+        a.abrir();
+        b.abrir();
+        EXPECT_EQ(a.campo(0).toInt(), 10);
+        EXPECT_EQ(b.campo(0).toInt(), 12);
+    }
+    EXPECT_EQ(preparadas(), 1);
+    {
+        // One kept inside a transaction that fails and is rolled back still
+        // runs afterwards (a prepared statement outlives the transaction).
+        Transacao t;
+        Consulta q;
+        q.setSql(sql);
+        q.bind(u"n"_s, 7);
+        q.abrir();
+        EXPECT_EQ(q.campo(0).toInt(), 14);
+    }
+    Consulta q;
+    q.setSql(sql);
+    q.bind(u"n"_s, 8);
+    q.abrir();
+    EXPECT_EQ(q.campo(0).toInt(), 16);
+    EXPECT_EQ(preparadas(), 1);
+}
+
+TEST_F(RotinasSessao, RegistrosSaoOsDeCadaLinha)
+{
+    Consulta q;
+    q.setSql(u"select g numero, case when g = 2 then null else 'l' || g end texto from generate_series(1, :n) g order by g"_s);
+    q.bind(u"n"_s, 3);
+    q.abrir();
+    QList<QSqlRecord> esperados;
+    for (; !q.eof(); q.proximo())
+        esperados << q.registro();
+    q.abrir();
+    const QList<QSqlRecord> lidos = q.registros();
+    EXPECT_TRUE(q.eof());
+    ASSERT_EQ(lidos.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lidos[i], esperados[i]) << i;
+        EXPECT_EQ(lidos[i].value(u"numero"_s).toInt(), i + 1);
+    }
+    EXPECT_TRUE(lidos[1].isNull(u"texto"_s));
+    q.bind(u"n"_s, 0);
+    q.abrir();
+    EXPECT_TRUE(q.registros().isEmpty());
+}
+
 TEST_F(RotinasSessao, ErroDoServidorChegaComOTextoDoServidor)
 {
     Consulta q;

@@ -907,6 +907,46 @@ TEST_F(Confirmacao, ProdutoCompostoDeTerceiroConsumidoComOQuarteio)
               1);
 }
 
+// The hook-rack multi-label path recorded: each label's piece with its own
+// box, consumed once, and each box with its share of the hook-rack tare.
+TEST_F(Confirmacao, GancheiraComEtiquetasGravaCadaCaixaComSuaTara)
+{
+    EstacaoPesagem& s = abrir(2, 2002);
+    pesoDaBalanca(s, 10);
+    s.estado().tela.gancheiraMarcada = true;
+    s.estado().tela.formaEntrada = 3;
+    s.leitura().taraGancheira = 1.5;
+    confirmacao->entrada = [] {
+        EntradaConfirmacao en;
+        en.pecasGancheira = 2;
+        return en;
+    };
+    MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+    mp.LeuEtiquetaRastreabilidade = true;
+    mp.tipo_peca = 1;
+    mp.leituraEtiquetasAberta = true;
+    EtiquetaLidaConfirmacao a;
+    a.idEtiqueta = 1;
+    a.idRegistroAbate = 1002;
+    a.banda = 1;
+    a.codbarEtiqueta = u"R000000000100211"_s;
+    EtiquetaLidaConfirmacao b = a;
+    b.idEtiqueta = 2;
+    b.idRegistroAbate = 1004;
+    b.codbarEtiqueta = u"R000000000100411"_s;
+    mp.etiquetasLidas = {a, b};
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
+    // box : piece's hook-rack tare : box tare (grams) : cancelled, label
+    EXPECT_EQ(
+        valor(u"SELECT string_agg(p.id_lote_entrada || ':' || round(p.tara_gancheira * 1000) || ':' "
+              u"|| round(l.tara_total * 1000) || ':' || l.cancelado || ' ' || p.etiqueta_rastreabilidade, "
+              u"',' ORDER BY p.numero) FROM korva_pec.pesagem_desossa p JOIN korva_pcp.lote_entrada l "
+              u"ON l.id_lote_entrada = p.id_lote_entrada WHERE p.id_ordem_producao = 2002"_s)
+            .toString(),
+        u"21:750:750:1 R000000000100211,41:750:750:1 R000000000100411"_s);
+}
+
 // F5 on the screen: the weight from the scale becomes a weighing in the
 // history grid.
 TEST_F(Confirmacao, F5NaTelaComABalancaSimulada)

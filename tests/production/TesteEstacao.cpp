@@ -485,6 +485,28 @@ TEST_F(Estacao, TotaisDoProdutoOrdemEDia)
     EXPECT_EQ(TotaisEstacao::formatarPeso(1234.5), u"1,234.50"_s);
 }
 
+// The history, newest first; weighings that share a number (written by other
+// means) come lightest first, as they always did.
+TEST_F(Estacao, HistoricoDaMaisNovaParaAMaisAntigaMesmoComNumerosIguais)
+{
+    executar(u"BEGIN"_s);
+    executar(u"INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, "
+             u"sequencial_produto) "
+             u"SELECT 1001, 3, p, sequencial_produto FROM korva_pec.pesagem_desossa, "
+             u"(VALUES (7.5), (5.25)) v(p) WHERE id_ordem_producao = 1001 AND numero = 1"_s);
+    const QList<QSqlRecord> h = TotaisEstacao::Q_Principal(1001, 0);
+    executar(u"ROLLBACK"_s);
+    QStringList linhas;
+    for (const QSqlRecord& r : h)
+        linhas << r.value(u"NUMERO"_s).toString() + u'/' +
+                      QString::number(r.value(u"PESO"_s).toDouble(), 'f', 2) + u'/' +
+                      r.value(u"FORMA_ENTRADA"_s).toString();
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas.mid(0, 2), (QStringList{u"3/5.25/Balança"_s, u"3/7.50/Balança"_s}));
+    EXPECT_TRUE(linhas[2].startsWith(u"2/"_s));
+    EXPECT_TRUE(linhas[3].startsWith(u"1/"_s));
+}
+
 TEST_F(Estacao, OrdemIndustrialMostraSoOProdutoNaUnidadeDaOrdem)
 {
     EstacaoPesagem& s = abrir(2, 2002);

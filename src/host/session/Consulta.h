@@ -19,6 +19,13 @@ namespace desossa {
 // ErroConexao once it has been opened again or could not be (SessaoBanco),
 // and the statement is not run again. After abrir() the cursor is on the
 // first row (eof() when there is none), as the screens expect.
+//
+// A statement with binds is prepared on the server once per session and kept
+// (Qt prepares, executes and deallocates it otherwise: three round trips);
+// the next Consulta of the same text on the same session only executes it.
+// Inside a Transacao each statement gets a savepoint, unless the transaction
+// was opened TudoOuNada (see Transacao).
+//
 // The bind names of a statement text, each spelling once, in order (":a").
 DESOSSA_SESSION_EXPORT QStringList nomesDeBinds(const QString& sql);
 
@@ -28,6 +35,9 @@ public:
     explicit Consulta(const QString& nomeBase);
     Consulta(); // on "Data_Base"
     explicit Consulta(const QSqlDatabase& db);
+    ~Consulta();
+    Consulta(const Consulta&) = delete;
+    Consulta& operator=(const Consulta&) = delete;
 
     // Statement text, one entry per line; lines are joined with line breaks.
     void setSql(const QString& sql);
@@ -55,12 +65,17 @@ public:
     QVariant campo(int i) const;
     bool temCampo(const QString& nome) const;
     QSqlRecord registro() const;
+    // The current row and every row after it, as records (the cursor ends
+    // past the last row). Builds the columns once, not once per row.
+    QList<QSqlRecord> registros();
     // The connection it runs on.
     const QSqlDatabase& banco() const { return m_db; }
 
 private:
     void rodar();
     QVariant paraEnvio(const QVariant& valor) const;
+    // The prepared statement in use goes back to the session's store.
+    void devolverPreparada();
 
     QSqlDatabase m_db;
     QSqlQuery m_query;
@@ -68,6 +83,9 @@ private:
     std::vector<std::pair<QString, QVariant>> m_binds;
     bool m_aberta = false;
     bool m_temLinha = false;
+    // m_query is the session's prepared statement of this text (empty: none).
+    QString m_textoPreparado;
+    quint64 m_geracaoPreparada = 0;
 };
 
 } // namespace desossa

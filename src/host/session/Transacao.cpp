@@ -21,16 +21,28 @@ QMutex g_trava;
 QHash<QString, int> g_niveis;
 // Generation of the session (SessaoBanco) the outermost level began on.
 QHash<QString, quint64> g_geracoes;
+// Levels opened TudoOuNada, per connection, and the failure that left such a
+// level unable to commit (statement text and server's text).
+QHash<QString, QList<int>> g_tudoOuNada;
+struct Falha
+{
+    int nivel = 0;
+    QString motivo, sql;
+};
+QHash<QString, Falha> g_falhas;
 
 } // namespace
 
 Transacao::Transacao() : Transacao(BaseDados::obter()) {}
 
-Transacao::Transacao(const QSqlDatabase& db) : m_db(db)
+Transacao::Transacao(const QSqlDatabase& db, Instrucoes instrucoes)
+    : m_db(db), m_tudoOuNada(instrucoes == Instrucoes::TudoOuNada)
 {
     {
         QMutexLocker l(&g_trava);
         m_nivel = ++g_niveis[m_db.connectionName()];
+        if (m_tudoOuNada)
+            g_tudoOuNada[m_db.connectionName()].append(m_nivel);
     }
     try {
         if (m_nivel == 1) {
@@ -63,6 +75,29 @@ bool Transacao::ativa(const QSqlDatabase& db)
 {
     QMutexLocker l(&g_trava);
     return g_niveis.value(db.connectionName()) > 0;
+}
+
+bool Transacao::instrucaoProtegida(const QSqlDatabase& db)
+{
+    QMutexLocker l(&g_trava);
+    const int nivel = g_niveis.value(db.connectionName());
+    if (nivel <= 0)
+        return false;
+    const auto it = g_tudoOuNada.constFind(db.connectionName());
+    return it == g_tudoOuNada.cend() || it->isEmpty() || it->last() != nivel;
+}
+
+void Transacao::instrucaoFalhou(const QSqlDatabase& db, const QString& motivo, const QString& sql)
+{
+    QMutexLocker l(&g_trava);
+    const int nivel = g_niveis.value(db.connectionName());
+    if (nivel <= 0)
+        return;
+    auto it = g_falhas.find(db.connectionName());
+    // The first failure is the one to report; a deeper level's failure is
+    // undone with that level (ROLLBACK TO SAVEPOINT) and forgotten then.
+    if (it == g_falhas.end() || it->nivel > nivel)
+        g_falhas.insert(db.connectionName(), Falha{nivel, motivo, sql});
 }
 
 bool Transacao::sessaoPerdida(const QSqlDatabase& db)
@@ -108,11 +143,24 @@ void Transacao::encerrar()
 {
     m_encerrada = true;
     QMutexLocker l(&g_trava);
-    int& n = g_niveis[m_db.connectionName()];
+    const QString nome = m_db.connectionName();
+    int& n = g_niveis[nome];
     n = m_nivel - 1;
+    if (m_tudoOuNada) {
+        auto it = g_tudoOuNada.find(nome);
+        if (it != g_tudoOuNada.end()) {
+            it->removeAll(m_nivel);
+            if (it->isEmpty())
+                g_tudoOuNada.erase(it);
+        }
+    }
+    if (const auto f = g_falhas.constFind(nome); f != g_falhas.cend() && f->nivel >= m_nivel)
+        g_falhas.erase(f);
     if (n <= 0) {
-        g_niveis.remove(m_db.connectionName());
-        g_geracoes.remove(m_db.connectionName());
+        g_niveis.remove(nome);
+        g_geracoes.remove(nome);
+        g_tudoOuNada.remove(nome);
+        g_falhas.remove(nome);
     }
 }
 
@@ -126,6 +174,19 @@ void Transacao::confirmar()
     if (sessaoPerdida(m_db)) {
         encerrar();
         SessaoBanco::transacaoPerdida(m_db);
+    }
+    // A statement of this level failed without its own savepoint: the
+    // server would answer COMMIT with a rollback, silently. Undone and said.
+    Falha falha;
+    {
+        QMutexLocker l(&g_trava);
+        const auto f = g_falhas.constFind(m_db.connectionName());
+        if (f != g_falhas.cend() && f->nivel >= m_nivel)
+            falha = *f;
+    }
+    if (falha.nivel > 0) {
+        desfazer();
+        throw ErroBanco(falha.motivo, falha.sql);
     }
     const QString sql = m_nivel == 1 ? u"COMMIT"_s : u"RELEASE SAVEPOINT desossa_%1"_s.arg(m_nivel);
     try {

@@ -110,7 +110,7 @@ void CicloPesagemEstacao::fecharParaEstorno()
         m_estado.tela.f1Aberta = false;
 }
 
-void CicloPesagemEstacao::LimpaDados()
+void CicloPesagemEstacao::LimpaDados(bool historicoLido)
 {
     EstadoEstacao& e = m_estado;
     EstadoLeituraBalanca& l = *e.leitura;
@@ -123,7 +123,8 @@ void CicloPesagemEstacao::LimpaDados()
         e.PermiteGravar = false;
         l.Pesando = false;
     }
-    e.Q_Principal = TotaisEstacao::Q_Principal(e.idOrdemEstacao(), e.painel.localProducao);
+    if (!historicoLido)
+        e.Q_Principal = TotaisEstacao::Q_Principal(e.idOrdemEstacao(), e.painel.localProducao);
     e.tela.f10Habilitado = !e.Q_Principal.isEmpty();
     l.pesoUltimaPesagem =
         e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();

@@ -27,7 +27,7 @@ public:
     // another terminal may have closed it. Shows the refusal and disables
     // the station when not.
     bool ordemPermitePesagem();
-    void LimpaDados();
+    void LimpaDados(bool historicoLido = false); // see EstacaoPesagem::LimpaDados
 
 private:
     void desabilitarEstacao();

@@ -81,24 +81,15 @@ const QString SqlLigaQuarteio =
 const QString SqlGerarQuarteio =
     uR"(SELECT /*PRG #5107*/ PKG_QUARTEIO.gerar_quarteio_automatico(CAST(:id_registro_abate AS numeric),CAST(:banda AS numeric),CAST(:id_quarteio AS numeric),CAST(:sequencial_produto AS numeric)))"_s;
 
-const QString SqlTaraGancheira =
-    uR"(UPDATE /*PRG #5107*/ KORVA_PCP.LOTE_ENTRADA SET TARA_TOTAL = NVL(CAST(:TARA_GANCHEIRA AS numeric), 0) WHERE ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric))"_s;
-
-// The weighing record. NUMERO is the order's next weighing number, taken
-// under the order lock (what AtualizaNumeroCarcaca reads, without another
-// terminal slipping in between).
-const QString SqlPesagem =
-    uR"(INSERT INTO /*PRG #5107*/ KORVA_PEC.PESAGEM_DESOSSA (NUMERO, PESO, ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, USUARIO, SEQUENCIAL_PRODUTO, ID_PARAMETRO_LOTE, DATA_MOVIMENTO, ID_LOCAL_PRODUCAO, FORMA_ENTRADA, ID_LOTE_ENTRADA, ID_ENDERECO_ALMOXARIFADO, ID_REGISTRO_ABATE, ETIQUETA_RASTREABILIDADE, BANDA, TARA_GANCHEIRA, TARA_CARRETILHA, TARA_GANCHEIRA_PRODUTO, TARA_CARRETILHA_PRODUTO, NOME_TERMINAL, ID_RECIPIENTE_INDUSTRIAL, PESO_RECIPIENTE, QTDE_VARA, TARA_TOTAL_VARA, TARA_BALANCIM)
-SELECT NVL(MAX(X.NUMERO), 0) + 1, CAST(:PESO AS numeric), CAST(:ID_PESAGEM_DESOSSA AS numeric), CAST(:ID_ORDEM_PRODUCAO AS numeric), CAST(:ID_QUALIDADE_CARCACA AS numeric), CAST(:ID_TIPIFICACAO_GADO AS numeric), CAST(:ID_ESPECIE_GADO AS numeric), :USUARIO, CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:ID_PARAMETRO_LOTE AS numeric), localtimestamp(0) - CAST(:DIAS_ANTES AS integer) * interval '1 day', CAST(:ID_LOCAL_PRODUCAO AS numeric), NVL(CAST(:FORMA_ENTRADA AS varchar),'B'), CAST(:ID_LOTE_ENTRADA AS numeric), CAST(:ID_ENDERECO_ALMOXARIFADO AS numeric), CAST(:ID_REGISTRO_ABATE AS numeric), :ETIQUETA_RASTREABILIDADE, CAST(:BANDA AS numeric), NVL(CAST(:TARA_GANCHEIRA AS numeric), 0), NVL(CAST(:TARA_CARRETILHA AS numeric), 0), NVL(CAST(:TARA_GANCHEIRA_PRODUTO AS numeric), 0), NVL(CAST(:TARA_CARRETILHA_PRODUTO AS numeric), 0), :NOME_TERMINAL, CAST(:ID_RECIPIENTE_INDUSTRIAL AS numeric), CAST(:PESO_RECIPIENTE AS numeric), CAST(:QTDE_VARA AS numeric), CAST(:TARA_TOTAL_VARA AS numeric), CAST(:TARA_BALANCIM AS numeric)
-  FROM KORVA_PEC.PESAGEM_DESOSSA X WHERE X.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric))"_s;
-
-// Consumption of the raw-material box, only while it is available, and the
-// capote registration of the weighing, in one statement.
-const QString SqlConsumoCapote =
-    uR"(SELECT /*PRG #5107*/ CASE WHEN CAST(:ID_LOTE_ENTRADA AS numeric) IS NULL THEN 1 ELSE pkg_lote_entrada.consumir_caixa_disponivel(CAST(:ID_LOTE_ENTRADA AS numeric)) END consumida, pkg_pesagem_desossa.inserir_registro_capote(CAST(:p_id_pesagem_desossa AS numeric)) capote)"_s;
-
-const QString SqlCapote =
-    u"SELECT /*PRG #5107*/ pkg_pesagem_desossa.inserir_registro_capote(CAST(:p_id_pesagem_desossa AS numeric))"_s;
+// The writes of one piece (migration 0017), in the order they always ran:
+// the hook-rack tare of the piece's box (multi-label path), the weighing
+// record, the consumption of the raw-material box, only while it is
+// available, and the capote registration. NUMERO is the order's next
+// weighing number, taken under the order lock (what AtualizaNumeroCarcaca
+// reads, without another terminal slipping in between). Returns 1 when the
+// box was consumed (or there was none to consume), 0 when it already was.
+const QString SqlGravarPeca =
+    uR"(SELECT /*PRG #5107*/ pkg_pesagem_desossa.gravar_peca_pesagem(CAST(:ATUALIZAR_TARA_CAIXA AS numeric), CAST(:TARA_GANCHEIRA_CAIXA AS numeric), CAST(:PESO AS numeric), CAST(:ID_PESAGEM_DESOSSA AS numeric), CAST(:ID_ORDEM_PRODUCAO AS numeric), CAST(:ID_QUALIDADE_CARCACA AS numeric), CAST(:ID_TIPIFICACAO_GADO AS numeric), CAST(:ID_ESPECIE_GADO AS numeric), CAST(:USUARIO AS varchar), CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:ID_PARAMETRO_LOTE AS numeric), CAST(:DIAS_ANTES AS integer), CAST(:ID_LOCAL_PRODUCAO AS numeric), CAST(:FORMA_ENTRADA AS varchar), CAST(:ID_LOTE_ENTRADA AS numeric), CAST(:ID_ENDERECO_ALMOXARIFADO AS numeric), CAST(:ID_REGISTRO_ABATE AS numeric), CAST(:ETIQUETA_RASTREABILIDADE AS varchar), CAST(:BANDA AS numeric), CAST(:TARA_GANCHEIRA AS numeric), CAST(:TARA_CARRETILHA AS numeric), CAST(:TARA_GANCHEIRA_PRODUTO AS numeric), CAST(:TARA_CARRETILHA_PRODUTO AS numeric), CAST(:NOME_TERMINAL AS varchar), CAST(:ID_RECIPIENTE_INDUSTRIAL AS numeric), CAST(:PESO_RECIPIENTE AS numeric), CAST(:QTDE_VARA AS numeric), CAST(:TARA_TOTAL_VARA AS numeric), CAST(:TARA_BALANCIM AS numeric), CAST(:CONSUMIR_LOTE AS numeric)) consumida)"_s;
 
 int inteiro(const QVariant& v)
 {
@@ -275,40 +266,46 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         l.aguardandoPesagemVisivel = false;
     }
 
-    // 3. Reception check.
-    {
+    // 3. Reception check. The order's receptions, and a product found
+    // received, are read once per station.
+    if (!m_recepcoesOrdem.contains(idOrdem)) {
         ++m_idas;
         Consulta q(m_base);
         q.setSql(SqlRecepcaoOrdem);
         q.bind(u"id_ordem_producao"_s, idOrdem);
         q.bind(u"id_tabela_pcp"_s, idTabela);
         q.abrir();
-        if (!q.eof()) {
-            QStringList ids;
-            ExcluirClausulaIn(3);
-            while (!q.eof()) {
-                ids << q.campo(0).toString();
-                InserirClausulaIn(3, q.campo(0));
-                q.proximo();
-            }
-            ++m_idas;
-            Consulta r(m_base);
-            r.setSql(SqlProdutoRecepcionado);
-            r.bind(u"codigo_produto"_s, e.codigoProduto.trimmed());
-            r.abrir();
-            if (r.eof()) {
-                m_estacao.TocarSom(1);
-                e.dialogos->mensagemOperador(
-                    tr("Produto não permitido!\nO lote de matéria prima %1 da Ordem de Produção %2 "
-                       "está relacionado à recepção [%3] e este produto não foi recepcionado!")
-                        .arg(QString::number(idOrdem, 'f', 0), QString::number(idTabela, 'f', 0),
-                             ids.join(u", "_s)),
-                    18);
-                e.v_erro = true;
-                e.vUltimoCodigoBarraConfirmado = m_mp.CodBarra;
-                return false;
-            }
+        QVariantList ids;
+        for (; !q.eof(); q.proximo())
+            ids << q.campo(0);
+        m_recepcoesOrdem.insert(idOrdem, ids);
+    }
+    if (const QVariantList recepcoes = m_recepcoesOrdem.value(idOrdem);
+        !recepcoes.isEmpty() && !m_recepcionados.contains({idOrdem, e.codigoProduto.trimmed()})) {
+        QStringList ids;
+        ExcluirClausulaIn(3);
+        for (const QVariant& id : recepcoes) {
+            ids << id.toString();
+            InserirClausulaIn(3, id);
         }
+        ++m_idas;
+        Consulta r(m_base);
+        r.setSql(SqlProdutoRecepcionado);
+        r.bind(u"codigo_produto"_s, e.codigoProduto.trimmed());
+        r.abrir();
+        if (r.eof()) {
+            m_estacao.TocarSom(1);
+            e.dialogos->mensagemOperador(
+                tr("Produto não permitido!\nO lote de matéria prima %1 da Ordem de Produção %2 "
+                   "está relacionado à recepção [%3] e este produto não foi recepcionado!")
+                    .arg(QString::number(idOrdem, 'f', 0), QString::number(idTabela, 'f', 0),
+                         ids.join(u", "_s)),
+                18);
+            e.v_erro = true;
+            e.vUltimoCodigoBarraConfirmado = m_mp.CodBarra;
+            return false;
+        }
+        m_recepcionados.insert({idOrdem, e.codigoProduto.trimmed()});
     }
 
     // 4. Family rule of product entry.
@@ -503,21 +500,32 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         }
     }
 
-    // 19. Average weight, limits, the weighing id.
-    {
+    // 19. Average weight, limits, the weighing id. The product's data is
+    // read once per station.
+    const QString codigoLido = e.codigoProduto.trimmed();
+    if (!m_produtos.contains(codigoLido)) {
         ++m_idas;
         Consulta q(m_base);
         q.setSql(SqlProduto);
-        q.bind(u"codigo_produto"_s, e.codigoProduto.trimmed());
+        q.bind(u"codigo_produto"_s, codigoLido);
         q.abrir();
         if (q.eof()) {
-            recusar(tr("Produto %1 não cadastrado!").arg(e.codigoProduto.trimmed()), 27);
+            recusar(tr("Produto %1 não cadastrado!").arg(codigoLido), 27);
             return false;
         }
-        c.sequencialProduto = q.campo(u"sequencial_produto"_s).toDouble();
-        c.descricaoProduto = q.campo(u"descricao"_s).toString();
-        c.pesoMedio = q.campo(u"peso_bruto"_s).toDouble();
-        c.diasValidade = q.campo(u"dias_validade"_s).toDouble();
+        ProdutoLido lido;
+        lido.sequencialProduto = q.campo(u"sequencial_produto"_s).toDouble();
+        lido.descricao = q.campo(u"descricao"_s).toString();
+        lido.pesoBruto = q.campo(u"peso_bruto"_s).toDouble();
+        lido.diasValidade = q.campo(u"dias_validade"_s).toDouble();
+        m_produtos.insert(codigoLido, lido);
+    }
+    {
+        const ProdutoLido& lido = m_produtos[codigoLido];
+        c.sequencialProduto = lido.sequencialProduto;
+        c.descricaoProduto = lido.descricao;
+        c.pesoMedio = lido.pesoBruto;
+        c.diasValidade = lido.diasValidade;
     }
     const double limMin = e.Q_Parametros.value(u"limite_peso_minimo"_s).toDouble();
     const double limMax = e.Q_Parametros.value(u"limite_peso_maximo"_s).toDouble();
@@ -571,10 +579,16 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     bool gravou = false;
     try {
         // What the order's destinations print, read before the transaction
-        // opens (a read needs none of its savepoints).
-        ++m_idas;
-        c.regras = m_destino->regrasDestino(e.idOrdemEstacao());
-        Transacao transacao(db);
+        // opens, once per station.
+        if (!m_regrasDestino.contains(e.idOrdemEstacao())) {
+            ++m_idas;
+            m_regrasDestino.insert(e.idOrdemEstacao(),
+                                   m_destino->regrasDestino(e.idOrdemEstacao()));
+        }
+        c.regras = m_regrasDestino.value(e.idOrdemEstacao());
+        // Any failure inside rolls the whole confirmation back: its statements
+        // need no savepoint each.
+        Transacao transacao(db, Transacao::Instrucoes::TudoOuNada);
         auto consulta = [&](const QString& sql) {
             ++m_idas;
             auto q = std::make_unique<Consulta>(db);
@@ -801,13 +815,6 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
             else
                 idLote = m_mp.id_lote_entrada;
 
-            if (multiEtiqueta && linha) {
-                auto g = consulta(SqlTaraGancheira);
-                g->bind(u"TARA_GANCHEIRA"_s, l.taraGancheira / c.N);
-                g->bind(u"ID_LOTE_ENTRADA"_s, ouNulo(idLote));
-                g->executar();
-            }
-
             double endereco = 0;
             const int escolhido = e.tela.enderecamentoEscolhido;
             const double enderecoEscolhido =
@@ -822,7 +829,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
             if (quarteioAutomatico == 1)
                 endereco = p.linha.idEnderecoAlmoxarifado;
 
-            auto w = consulta(SqlPesagem);
+            const bool consumir = idLote != 0 && !consumidas.contains(idLote);
+            auto w = consulta(SqlGravarPeca);
+            w->bind(u"ATUALIZAR_TARA_CAIXA"_s, multiEtiqueta && linha ? 1 : 0);
+            w->bind(u"TARA_GANCHEIRA_CAIXA"_s, l.taraGancheira / c.N);
             w->bind(u"PESO"_s, pesos[i - 1]);
             w->bind(u"ID_PESAGEM_DESOSSA"_s, c.idPesagem);
             w->bind(u"ID_ORDEM_PRODUCAO"_s, linha && linha->idOrdemProducao != 0
@@ -872,15 +882,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
             w->bind(u"QTDE_VARA"_s, c.entrada.qtdeVara);
             w->bind(u"TARA_TOTAL_VARA"_s, c.entrada.vTaraTotalVara);
             w->bind(u"TARA_BALANCIM"_s, l.taraBalancim);
-            w->executar();
-
-            const bool consumir = idLote != 0 && !consumidas.contains(idLote);
-            auto k = consulta(SqlConsumoCapote);
-            k->bind(u"ID_LOTE_ENTRADA"_s, consumir ? QVariant(idLote) : QVariant());
-            k->bind(u"p_id_pesagem_desossa"_s, c.idPesagem);
-            k->abrir();
+            w->bind(u"CONSUMIR_LOTE"_s, consumir ? QVariant(idLote) : QVariant());
+            w->abrir();
             if (consumir) {
-                if (inteiro(k->campo(0)) != 1) {
+                if (inteiro(w->campo(0)) != 1) {
                     const QString caixa = m_mp.Q_LoteEntrada.idLoteEntrada == idLote &&
                                                   !m_mp.Q_LoteEntrada.numeroCaixa.isEmpty()
                                               ? m_mp.Q_LoteEntrada.numeroCaixa
@@ -924,7 +929,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     e.tela.textoEtiqueta.clear();
     m_mp.CodBarra.clear();
     m_estacao.AtualizaGrids();
-    m_estacao.LimpaDados();
+    m_estacao.LimpaDados(true); // the history AtualizaGrids just read
     e.produto->AtualizaNumeroCarcaca();
     e.tela.numero = e.textoNumero();
     if (l.balancaPrix()) {

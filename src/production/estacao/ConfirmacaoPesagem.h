@@ -2,14 +2,17 @@
 
 #include "desossa_production_export.h"
 #include "EtiquetasEstacao.h"
+#include "ExigenciasDestino.h"
 
 #include <functional>
 #include <memory>
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 namespace desossa {
 
@@ -158,6 +161,21 @@ private:
     std::unique_ptr<EtiquetasEstacao> m_etiquetas;
     // Once per station.
     QHash<QString, QPair<int, double>> m_quarteioAutomatico; // product → (flag, sequencial)
+    // What the checks and the labels read of the station's order and product
+    // that does not change while the station is open, read at the first
+    // confirmation that needs it (the order's receptions, a product found
+    // received, the product's data, the order's destination label rules).
+    struct ProdutoLido
+    {
+        double sequencialProduto = 0;
+        QString descricao;
+        double pesoBruto = 0;
+        double diasValidade = 0;
+    };
+    QHash<double, QVariantList> m_recepcoesOrdem; // order → its receptions
+    QSet<QPair<double, QString>> m_recepcionados; // (order, product) found received
+    QHash<QString, ProdutoLido> m_produtos;       // product code → its data
+    QHash<double, RegrasDestino> m_regrasDestino; // order → its destinations' rules
     int m_idas = 0;
     bool m_pacoteBalanca = false; // running for the scale's answer
 };

@@ -615,9 +615,9 @@ void EstacaoPesagem::AtualizaGrids()
     emit telaAlterada();
 }
 
-void EstacaoPesagem::LimpaDados()
+void EstacaoPesagem::LimpaDados(bool historicoLido)
 {
-    m_ciclo->LimpaDados();
+    m_ciclo->LimpaDados(historicoLido);
     emit telaAlterada();
 }
 

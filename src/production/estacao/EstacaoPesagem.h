@@ -110,7 +110,9 @@ public:
     bool lendo_gancheira = false;
 
     void AtualizaGrids();
-    void LimpaDados();
+    // `historicoLido`: the history (Q_Principal) was just read by
+    // AtualizaGrids and is not read again.
+    void LimpaDados(bool historicoLido = false);
     // 0 success, 1 error.
     void TocarSom(int tipo);
 

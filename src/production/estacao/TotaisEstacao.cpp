@@ -85,9 +85,12 @@ SELECT NVL(MAX(CASE WHEN UNIDADE_REGISTRADA_OP <> 'PC' THEN UNIDADE_REGISTRADA_O
        NVL(SUM(PESO_A_PRODUZIR_DIA), 0) - NVL(SUM(PESO_REGISTRADO_DIA), 0) PESO_RESTANTE_DIA
   FROM BLOCOS)"_s;
 
-// Q_Principal.
+// Q_Principal. Each row is one weighing (its key, and every join is on the
+// joined table's key), so no row repeats: the rows are sorted by the keys a
+// DISTINCT would sort them by, up to the weighing's key, without the DISTINCT
+// comparing every column of every row (the same rows in the same order).
 const QString SqlPrincipal =
-    uR"(SELECT /*PRG #5107*/ DISTINCT E.DESCRICAO ESPECIE, P.NUMERO, P.PESO, T.SIGLA,
+    uR"(SELECT /*PRG #5107*/ E.DESCRICAO ESPECIE, P.NUMERO, P.PESO, T.SIGLA,
        T.DESCRICAO TIPIFICACAO, Q.DESCRICAO QUALIDADE, P.ID_LOCAL_PRODUCAO, P.ID_PESAGEM_DESOSSA,
        P.ID_ORDEM_PRODUCAO, P.ID_QUALIDADE_CARCACA, P.ID_TIPIFICACAO_GADO, P.ID_ESPECIE_GADO, P.USUARIO,
        P.SEQUENCIAL_PRODUTO, P.DATA_MOVIMENTO, P.ETIQUETA_RASTREABILIDADE, P.ID_RECIPIENTE_INDUSTRIAL,
@@ -104,7 +107,8 @@ const QString SqlPrincipal =
   LEFT JOIN KORVA_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA
  WHERE P.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric)
    AND (CAST(:ID_LOCAL_PRODUCAO AS numeric) = 0 OR NVL(P.ID_LOCAL_PRODUCAO, 0) = CAST(:ID_LOCAL_PRODUCAO AS numeric))
- ORDER BY P.NUMERO DESC)"_s;
+ ORDER BY P.NUMERO DESC, E.DESCRICAO, P.PESO, T.SIGLA, T.DESCRICAO, Q.DESCRICAO, P.ID_LOCAL_PRODUCAO,
+          P.ID_PESAGEM_DESOSSA)"_s;
 
 } // namespace
 
@@ -127,13 +131,8 @@ QList<QSqlRecord> TotaisEstacao::Q_Principal(double idOrdemProducao, int idLocal
     q.setSql(SqlPrincipal);
     q.bind(u"ID_ORDEM_PRODUCAO"_s, idOrdemProducao);
     q.bind(u"ID_LOCAL_PRODUCAO"_s, idLocalProducao);
-    QList<QSqlRecord> r;
     q.abrir();
-    while (!q.eof()) {
-        r << q.registro();
-        q.proximo();
-    }
-    return r;
+    return q.registros();
 }
 
 void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
