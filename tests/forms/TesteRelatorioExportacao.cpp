@@ -269,10 +269,10 @@ TEST(RelatorioSemBanco, PdfPerguntaAntesDeSobrescreverENuncaDizSucessoSemArquivo
 class RelatorioExportacao : public TesteComBanco
 {
 protected:
-    static Consulta consultaTipos()
+    static std::unique_ptr<Consulta> consultaTipos()
     {
-        Consulta q;
-        q.setSql(u"SELECT * FROM (VALUES "
+        auto q = std::make_unique<Consulta>();
+        q->setSql(u"SELECT * FROM (VALUES "
                  u"(CAST(1 AS integer), CAST(12.345 AS numeric(15,3)), DATE '2026-12-15', "
                  u"TIMESTAMP '2026-12-15 08:30:15', 'TRASEIRO BOVINO', CAST(NULL AS numeric)), "
                  u"(2, 1500.250, DATE '2026-01-02', TIMESTAMP '2026-01-02 00:00:00', 'Ação "
@@ -286,7 +286,8 @@ TEST_F(RelatorioExportacao, PlanilhaTemCabecalhoNumerosDatasETextos)
 {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(u"planilha.xlsx"_s);
-    Consulta q = consultaTipos();
+    const auto consulta = consultaTipos();
+    Consulta& q = *consulta;
     DialogosGravados d;
     d.resposta = false; // do not open it
     ASSERT_TRUE(exportar_excel2(q, caminho, d));
@@ -333,7 +334,8 @@ TEST_F(RelatorioExportacao, PlanilhaComTitulosEColunasLimitadasEAbertura)
 {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(u"limitada.xlsx"_s);
-    Consulta q = consultaTipos();
+    const auto consulta = consultaTipos();
+    Consulta& q = *consulta;
     DialogosGravados d; // Yes: open it, but nothing can
     d.abreArquivo = false;
     ASSERT_TRUE(exportar_excel2(q, caminho, d, 2, {u"Número"_s, u"Peso (kg)"_s}));
@@ -354,7 +356,8 @@ TEST_F(RelatorioExportacao, PlanilhaExistenteOuPastaRuim)
     const QString caminho = pasta.filePath(u"p.xlsx"_s);
     teste::gravar(caminho, "anterior");
     {
-        Consulta q = consultaTipos();
+        const auto consulta = consultaTipos();
+        Consulta& q = *consulta;
         DialogosGravados nao;
         nao.resposta = false;
         EXPECT_FALSE(exportar_excel2(q, caminho, nao));
@@ -363,7 +366,8 @@ TEST_F(RelatorioExportacao, PlanilhaExistenteOuPastaRuim)
     }
     for (const QString& ruim :
          {pasta.filePath(u"nao-existe/p.xlsx"_s), u"/proc/planilha-desossa.xlsx"_s}) {
-        Consulta q = consultaTipos();
+        const auto consulta = consultaTipos();
+        Consulta& q = *consulta;
         DialogosGravados d;
         EXPECT_FALSE(exportar_excel2(q, ruim, d)) << ruim.toStdString();
         ASSERT_EQ(d.erros.size(), 1);
@@ -382,7 +386,8 @@ TEST_F(RelatorioExportacao, DialogoExportarCaminhoEFormato)
 {
     QTemporaryDir pasta;
     RelatorioDePaginas relatorio(1);
-    Consulta q = consultaTipos();
+    const auto consulta = consultaTipos();
+    Consulta& q = *consulta;
     DialogosGravados d;
     d.resposta = false;
     TF_RelatorioExportar tela;
