@@ -1,8 +1,10 @@
 #include "ArquivoEtiquetas.h"
 
+#include "BaseDados.h"
 #include "Consulta.h"
 #include "Erro.h"
 #include "EtiquetasEstacao.h"
+#include "Transacao.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -62,7 +64,12 @@ bool ArquivoEtiquetas::guardar(const EtiquetaZpl& etiqueta, const QString& porta
     if (etiqueta.vazia())
         return false;
     try {
-        Consulta q(m_nomeBase);
+        // Its own savepoint: inside the confirmation's all-or-nothing
+        // transaction a failed insert would otherwise undo the weighing whose
+        // label is already printed.
+        const QSqlDatabase db = BaseDados::obter(m_nomeBase);
+        Transacao t(db, Transacao::Instrucoes::TudoOuNada);
+        Consulta q(db);
         q.setSql(SqlGuardar);
         q.bind(u"nome_terminal"_s, origem.nomeTerminal);
         q.bind(u"porta"_s, porta.left(200));
@@ -74,6 +81,7 @@ bool ArquivoEtiquetas::guardar(const EtiquetaZpl& etiqueta, const QString& porta
         q.bind(u"codificacao"_s, etiqueta.codificacao() == Codificacao::Utf8 ? u"U"_s : u"L"_s);
         q.bind(u"bytes"_s, etiqueta.bytes());
         q.executar();
+        t.confirmar();
     } catch (const Erro& e) {
         qCWarning(logArquivo, "%s", qUtf8Printable(e.mensagem()));
         return false;
