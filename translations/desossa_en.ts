@@ -201,6 +201,10 @@ O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recep
         <translation>Product not allowed!
 Raw material lot %1 of Production Order %2 is tied to reception [%3] and this product was not received!</translation>
     </message>
+    <message>
+        <source>A ordem de produção ou a caixa está sendo gravada em outro terminal! Aguarde e confirme novamente.</source>
+        <translation>The production order or the box is being recorded on another terminal! Wait and confirm again.</translation>
+    </message>
 </context>
 <context>
     <name>desossa::Consulta</name>

@@ -201,6 +201,10 @@ O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recep
         <translation>¡Producto no permitido!
 El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la recepción [%3] y este producto no fue recibido!</translation>
     </message>
+    <message>
+        <source>A ordem de produção ou a caixa está sendo gravada em outro terminal! Aguarde e confirme novamente.</source>
+        <translation>¡La orden de producción o la caja se está grabando en otro terminal! Espere y confirme nuevamente.</translation>
+    </message>
 </context>
 <context>
     <name>desossa::Consulta</name>

@@ -608,6 +608,54 @@ TEST_F(Confirmacao, DuasSessoesDisputamAMesmaCaixa)
         90);
 }
 
+// Another terminal holds the order's row or the box (an open hook rack or
+// pallet) and does not let go: the confirmation gives up after its wait limit
+// with a message, instead of freezing the station, and writes nothing.
+TEST_F(Confirmacao, LinhaPresaEmOutroTerminalDaMensagemSemTravar)
+{
+    const struct
+    {
+        const char* nome;
+        QString trava;
+    } casos[] = {
+        {"order", u"SELECT 1 FROM korva_pcp.ordem_producao WHERE id_ordem_producao = 2001 FOR UPDATE"_s},
+        {"box", u"SELECT 1 FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 511 FOR UPDATE"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EstacaoPesagem& s = abrir(2, 2001);
+        confirmacao->esperaTravaMs = 300;
+        caixaLida(s, *confirmacao, 511, u"00010011"_s, u"20.740"_s);
+        dialogos.limpar();
+        std::atomic<int> etapa{0};
+        std::thread outro([&] {
+            {
+                QSqlDatabase b = teste::BancoTeste::abrir(nomeBanco(), u"outroTerminal"_s);
+                QSqlQuery q(b);
+                q.exec(u"BEGIN"_s);
+                q.exec(c.trava);
+                etapa = 1;
+                while (etapa < 2)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                q.exec(u"ROLLBACK"_s);
+            }
+            QSqlDatabase::removeDatabase(u"outroTerminal"_s);
+        });
+        while (etapa < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        s.B_ConfirmaClick(); // gives up after 300 ms; the other still holds the row
+        etapa = 2;
+        outro.join();
+        ASSERT_EQ(dialogos.erros.size(), 1) << dialogos.tudo().join(u" | "_s).toStdString();
+        EXPECT_TRUE(dialogos.erros[0].startsWith(
+            u"A ordem de produção ou a caixa está sendo gravada em outro terminal!"_s))
+            << dialogos.erros[0].toStdString();
+        EXPECT_TRUE(dialogos.erros[0].endsWith(ConfirmacaoPesagem::textoCancelado()));
+        EXPECT_EQ(pesagens(2001), 0);
+        EXPECT_EQ(cancelada(511), 0);
+    }
+}
+
 // A label that cannot be printed cancels the whole weighing: no piece, the
 // box not consumed; the operator reads the channel's message.
 TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)

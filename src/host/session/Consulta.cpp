@@ -295,7 +295,7 @@ void Consulta::rodar()
                           "O banco de dados recusou a instrução sem informar o motivo.")
                     : QCoreApplication::translate(
                           "desossa::Consulta", "A conexão com o banco de dados não está aberta.");
-        throw ErroBanco(motivo, texto);
+        throw ErroBanco(motivo, texto, e.nativeErrorCode());
     };
     if (protegida && !m_query.exec(u"SAVEPOINT desossa_instrucao"_s))
         falhar(m_query.lastError());

@@ -28,11 +28,14 @@ private:
 class DESOSSA_SESSION_EXPORT ErroBanco : public Erro
 {
 public:
-    ErroBanco(QString mensagem, QString sql);
+    ErroBanco(QString mensagem, QString sql, QString codigo = {});
     const QString& sql() const noexcept { return m_sql; }
+    // The server's SQLSTATE ("55P03"), when it gave one.
+    const QString& codigo() const noexcept { return m_codigo; }
 
 private:
     QString m_sql;
+    QString m_codigo;
 };
 
 // The session with the server was lost (server restart, network failure).

@@ -45,8 +45,13 @@ const QString SqlProduto =
 
 // The order row is locked for the whole confirmation, as the undo of the last
 // weighing locks it: the two never interleave.
-const QString SqlTravaOrdem = uR"(SELECT /*PRG #5107*/ SITUACAO FROM KORVA_PCP.ORDEM_PRODUCAO
- WHERE ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric) FOR UPDATE)"_s;
+// The same statement bounds every lock wait of the transaction (lock_timeout,
+// local to it; set before the row is locked), so a row held by another
+// terminal gives a message within ESPERA_MS instead of a frozen station.
+const QString SqlTravaOrdem = uR"(SELECT /*PRG #5107*/ O.SITUACAO
+ FROM (SELECT set_config('lock_timeout', CAST(:ESPERA_MS AS text) || 'ms', true)) E,
+      KORVA_PCP.ORDEM_PRODUCAO O
+ WHERE O.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric) FOR UPDATE OF O)"_s;
 
 const QString SqlRegistroQuarteio =
     uR"(SELECT S.NUMERO_CAIXA CodBarra , S.ID_LOTE_ENTRADA FROM KORVA_PCP.QUARTEIO Q , KORVA_PCP.LOTE_ENTRADA L , KORVA_PCP.LOTE_ENTRADA S WHERE Q.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric) AND Q.TIPO_PECA = CAST(:TIPO_PECA AS numeric) AND Q.BANDA = CAST(:BANDA AS numeric) AND Q.DATA_ESTORNO IS NULL AND L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA AND S.NUMERO_CAIXA = L.NUMERO_CAIXA AND NVL(S.EXPEDIDO,0) = 0 AND NVL(S.CANCELADO,0) = 0 union all SELECT S.NUMERO_CAIXA CodBarra , S.ID_LOTE_ENTRADA FROM KORVA_PCP.QUARTEIO Q , KORVA_PCP.LOTE_ENTRADA L , KORVA_PCP.LOTE_ENTRADA S WHERE l.numero_caixa = :numero_caixa AND Q.DATA_ESTORNO IS NULL AND L.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA AND S.NUMERO_CAIXA = L.NUMERO_CAIXA and q.tipo_peca is null AND NVL(S.EXPEDIDO,0) = 0 AND NVL(S.CANCELADO,0) = 0)"_s;
@@ -598,6 +603,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
         {
             auto trava = consulta(SqlTravaOrdem);
             trava->bind(u"ID_ORDEM_PRODUCAO"_s, e.idOrdemEstacao());
+            trava->bind(u"ESPERA_MS"_s, std::max(esperaTravaMs, 1));
             trava->abrir();
             if (trava->eof() || trava->campo(0).toString() == u"A"_s)
                 throw Recusa{tr("Operação não Permitida! Ordem de Produção já encerrada! "), 27};
@@ -919,7 +925,13 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     } catch (const Erro& x) {
         // 25.
         l.pesoConfirmadoVisivel = false;
-        e.dialogos->erro(x.mensagem() + u'\n' + textoCancelado());
+        // 55P03: the wait limit ran out on a row another terminal holds.
+        const auto* banco = dynamic_cast<const ErroBanco*>(&x);
+        const QString ocupada = banco && banco->codigo() == u"55P03"_s
+            ? tr("A ordem de produção ou a caixa está sendo gravada em outro terminal! "
+                 "Aguarde e confirme novamente.") + u'\n'
+            : QString();
+        e.dialogos->erro(ocupada + x.mensagem() + u'\n' + textoCancelado());
     }
     // 24. (also after a refusal or an error)
     if (l.pesagemManual && l.leitor_usb)

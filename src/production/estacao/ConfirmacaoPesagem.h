@@ -135,6 +135,11 @@ public:
     // released.
     std::function<bool(const QString& texto, int fonte, bool comLiberacao)> liberacaoPeso;
 
+    // How long the confirmation waits for the order's row or a box that
+    // another terminal holds (an open hook rack or pallet, a confirmation of
+    // its own) before it gives up with a message instead of freezing.
+    int esperaTravaMs = 3000;
+
     // Statements sent to the server by the last confirmation (benchmark).
     int idasAoServidor() const { return m_idas; }
 
