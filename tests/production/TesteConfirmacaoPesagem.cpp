@@ -171,12 +171,7 @@ public:
     {
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
-        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
-        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
-                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
-                 u"VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        operadorDaDesossa();
         qputenv("LPDEST", qgetenv("DESOSSA_CUPS_FILA_PADRAO"));
     }
 

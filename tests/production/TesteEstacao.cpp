@@ -139,12 +139,7 @@ public:
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
-        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
-                 u"pesagem_desossa_manual, "
-                 u"pesagem_desossa_leitor) VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        operadorDaDesossa();
         // Stock control version 1: the entry form selector is shown.
         executar(u"UPDATE korva.config_korva SET versao_controle_estoque = 1"_s);
         // The lots (and through them the species) the operator may use.

@@ -6,6 +6,7 @@
 // or not at all, and a box held by another terminal's open transaction gives
 // a message instead of a frozen station.
 #include "BancoTeste.h"
+#include "DialogosTextos.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
@@ -43,17 +44,7 @@ using desossa::teste::TesteComBanco;
 
 namespace {
 
-class DialogosGravados : public DialogosEstacao
-{
-public:
-    QStringList textos;
-    void aviso(const QString& t) override { textos << t; }
-    void erro(const QString& t) override { textos << t; }
-    void informacao(const QString& t) override { textos << t; }
-    bool pergunta(const QString&) override { return true; }
-    void mensagemOperador(const QString& t, int) override { textos << t; }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
-};
+using DialogosGravados = desossa::teste::DialogosTextos;
 
 } // namespace
 
@@ -64,12 +55,7 @@ public:
     {
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
-        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
-        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
-                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
-                 u"VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        operadorDaDesossa();
     }
 
 protected:

@@ -5,6 +5,7 @@
 // copies, logs and the session hand-over are written. A member of
 // korva_admin changes the configuration.
 #include "BancoTeste.h"
+#include "DialogosTextos.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
@@ -28,20 +29,10 @@ using desossa::teste::TesteComBanco;
 
 namespace {
 
-class DialogosGravados : public DialogosEstacao
+// Questions are kept with the other texts.
+struct DialogosGravados : desossa::teste::DialogosTextos
 {
-public:
-    QStringList tudo;
-    void aviso(const QString& t) override { tudo << t; }
-    void erro(const QString& t) override { tudo << t; }
-    void informacao(const QString& t) override { tudo << t; }
-    bool pergunta(const QString& t) override
-    {
-        tudo << t;
-        return true;
-    }
-    void mensagemOperador(const QString& t, int) override { tudo << t; }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
+    DialogosGravados() { guardarPerguntas = true; }
 };
 
 class PapeisOperador : public TesteComBanco
@@ -200,7 +191,7 @@ TEST_F(PapeisOperador, TelasFuncionamParaOperador)
         conf.conectar();
         s.estado().portaImpressora = u"ETIQUETAS"_s;
         s.escolherFormaEntrada(2);
-        dialogos.tudo.clear();
+        dialogos.textos.clear();
         EstadoEstacao& e = s.estado();
         e.codigoProduto = u"1004"_s;
         e.tela.textoEtiqueta = u"00010010"_s;
@@ -213,7 +204,7 @@ TEST_F(PapeisOperador, TelasFuncionamParaOperador)
         mp.Q_LoteEntrada.idLoteEntrada = 510;
         mp.Q_LoteEntrada.numeroCaixa = u"00010010"_s;
         s.B_ConfirmaClick();
-        EXPECT_TRUE(dialogos.tudo.isEmpty()) << dialogos.tudo.join(u" | "_s).toStdString();
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     }
     EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = 510 "
                     u"AND usuario = '%1'"_s.arg(operador()))

@@ -152,3 +152,14 @@ QString TesteComBanco::gravarArquivoPrivado(const QString& pasta, const QString&
 }
 
 } // namespace desossa::teste
+
+void desossa::teste::TesteComBanco::operadorDaDesossa(int codigo, const QString& usuario)
+{
+    const QString quem = usuario.isEmpty() ? u"current_user"_s : u"'%1'"_s.arg(usuario);
+    executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
+             u"SELECT l, %1 FROM unnest(ARRAY[1, 2]) l"_s.arg(quem));
+    executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+             u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
+             u"pesagem_desossa_manual, pesagem_desossa_leitor) "
+             u"VALUES (%1, 'TESTE', %2, 1, 1, 1, 1)"_s.arg(codigo).arg(quem));
+}

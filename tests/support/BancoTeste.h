@@ -45,6 +45,10 @@ protected:
     // of the first row (null when none); fails the test on error.
     static QVariant valor(const QString& sql, const QSqlDatabase& conexao = db());
     static void executar(const QString& sql, const QSqlDatabase& conexao = db());
+    // The deboning operator of the station tests: `usuario` (the session's
+    // user when empty) works on lines 1 and 2 and is the employee `codigo`,
+    // allowed to weigh in every entry form.
+    static void operadorDaDesossa(int codigo = 90, const QString& usuario = {});
     // Sets the application role's password on the suite's database as
     // desossa-admin does (salt, iterations and stored key only).
     static void definirSenhaPapel(const QString& senha);
