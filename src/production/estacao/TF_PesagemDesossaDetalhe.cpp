@@ -111,6 +111,14 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         m_estacao->estado(),
         [this] { return m_estacao->estado().portaImpressora; },
         BaseDados::Principal, this);
+    // A session the strip found lost and opened again is told once on the
+    // message line (no box: it comes between two actions, not from one).
+    connect(m_dispositivos, &EstadoDispositivos::bancoRestabelecido, this, [this] {
+        TelaEstacao& t = m_estacao->estado().tela;
+        t.mensagem = EstadoDispositivos::textoBancoRestabelecido();
+        t.mensagemVisivel = true;
+        atualizarTela();
+    });
     montarTela();
     ligarPaineis();
     traduzirEstacao();
