@@ -119,6 +119,13 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         t.mensagemVisivel = true;
         atualizarTela();
     });
+    // The pane of the last label, while open, follows the weighings: the
+    // success sound plays once a weighing is recorded (after its commit).
+    connect(m_estacao, &EstacaoPesagem::somTocado, this, [this](int tipo) {
+        auto* painel = findChild<PainelUltimaEtiqueta*>(u"PainelUltimaEtiqueta"_s);
+        if (tipo == 0 && painel && painel->isVisible())
+            painel->atualizar();
+    });
     montarTela();
     ligarPaineis();
     traduzirEstacao();
