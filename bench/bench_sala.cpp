@@ -131,6 +131,7 @@ struct OpcoesTerminal
     int forma = 2;
     double colisao = 0;
     double segundos = 20;
+    bool marcarInicio = false; // "I" lines (--falhas kills only inside a confirmation)
     qint64 quentesIni = 0, quentesFim = 0; // contested boxes [ini, fim)
     qint64 propriasIni = 0, propriasFim = 0;
 };
@@ -169,7 +170,8 @@ std::pair<double, double> cpuMaquina()
 }
 
 // The terminal's report, one line per weighing: "I" when the confirmation
-// starts, "C ms" recorded, "R ms reason" refused; "P" when ready; at the
+// starts (with --falhas only: the room wakes up once per weighing otherwise),
+// "C ms" recorded, "R ms reason" refused; "P" when ready; at the
 // end "T client-ms server-ms", the CPU its process and its session's server
 // process spent while it confirmed (server -1: not on this host).
 void relatar(const char* linha)
@@ -247,7 +249,8 @@ int rodarTerminal(const OpcoesTerminal& o)
                         Produto);
         }
         dialogos.mensagens.clear();
-        relatar("I");
+        if (o.marcarInicio)
+            relatar("I");
         QElapsedTimer tempo;
         tempo.start();
         t.estacao.B_ConfirmaClick();
@@ -446,13 +449,17 @@ private:
             if (t.processo.get() == p)
                 terminou(t);
         });
-        p->start(m_programa,
-                 {u"--terminal"_s, t.nome, u"--indice"_s, QString::number(t.indice), u"--ordem"_s,
-                  QString::number(qint64(ordemDo(t.indice))), u"--forma"_s,
-                  m_o.forma, u"--colisao"_s, QString::number(m_o.colisao), u"--segundos"_s,
-                  QString::number(m_o.falhas > 0 ? 1e6 : m_o.segundos), u"--quentes"_s,
-                  u"%1:%2"_s.arg(m_poolIni).arg(m_poolIni + m_quentes), u"--proprias"_s,
-                  u"%1:%2"_s.arg(ini).arg(ini + m_o.caixasPorTerminal)});
+        QStringList args = {u"--terminal"_s, t.nome, u"--indice"_s, QString::number(t.indice),
+                            u"--ordem"_s, QString::number(qint64(ordemDo(t.indice))),
+                            u"--forma"_s, m_o.forma, u"--colisao"_s, QString::number(m_o.colisao),
+                            u"--segundos"_s, QString::number(m_o.falhas > 0 ? 1e6 : m_o.segundos),
+                            u"--quentes"_s,
+                            u"%1:%2"_s.arg(m_poolIni).arg(m_poolIni + m_quentes),
+                            u"--proprias"_s,
+                            u"%1:%2"_s.arg(ini).arg(ini + m_o.caixasPorTerminal)};
+        if (m_o.falhas > 0)
+            args << u"--marcar-inicio"_s;
+        p->start(m_programa, args);
     }
 
     void ler(Terminal& t)
@@ -474,6 +481,7 @@ private:
                         executar(m_db, u"SELECT pg_stat_statements_reset()"_s);
                     m_relogio.start();
                     m_maquinaIni = cpuMaquina();
+                    m_cpuSalaIni = cpuMs(::getpid());
                     for (Terminal& x : m_terminais)
                         x.processo->write("\n");
                 }
@@ -614,7 +622,8 @@ private:
                                                          return n;
                                                      });
         if (tentadas > 0 && m_o.falhas == 0) {
-            std::printf("client CPU ms per weighing: %.2f\n", m_cpuCliente / tentadas);
+            std::printf("client CPU ms per weighing: %.2f (the tool's own room process: %.2f)\n",
+                        m_cpuCliente / tentadas, (cpuMs(::getpid()) - m_cpuSalaIni) / tentadas);
             if (!m_servidorRemoto)
                 std::printf("server CPU ms per weighing: %.2f (the sessions' processes)\n",
                             m_cpuServidor / tentadas);
@@ -638,7 +647,8 @@ private:
             m_db,
             uR"(SELECT s.calls, s.total_plan_time + s.total_exec_time, s.total_plan_time,
        regexp_replace(s.query, '\s+', ' ', 'g'),
-       sum(s.total_plan_time + s.total_exec_time) OVER (), sum(s.calls) OVER ()
+       sum(s.total_plan_time + s.total_exec_time) OVER (), sum(s.calls) OVER (),
+       sum(s.total_plan_time) OVER ()
   FROM pg_stat_statements s
  WHERE s.dbid = (SELECT oid FROM pg_database WHERE datname = current_database())
    AND s.query NOT LIKE '%pg_stat_statements%'
@@ -649,8 +659,10 @@ private:
         int linhas = 0;
         while (q.next()) {
             if (linhas == 0)
-                std::printf("all statements: %.1f calls and %.2f ms per confirmation\n",
-                            q.value(5).toDouble() / n, q.value(4).toDouble() / n);
+                std::printf("all statements: %.1f calls and %.2f ms per confirmation, "
+                            "%.2f ms of it planning\n",
+                            q.value(5).toDouble() / n, q.value(4).toDouble() / n,
+                            q.value(6).toDouble() / n);
             if (++linhas > 15)
                 continue;
             std::printf("%8.1f %9.3f %9.3f %9.3f  %s\n", q.value(0).toDouble() / n,
@@ -704,7 +716,7 @@ private:
     bool m_erro = false;
     int m_mortes = 0;
     double m_segundos = 0;
-    double m_cpuCliente = 0, m_cpuServidor = 0;
+    double m_cpuCliente = 0, m_cpuServidor = 0, m_cpuSalaIni = 0;
     bool m_servidorRemoto = false;
     std::pair<double, double> m_maquinaIni{0, 0}, m_maquinaFim{0, 0};
     std::mt19937 m_sorte{20261215};
@@ -730,6 +742,7 @@ int main(int argc, char** argv)
         {u"terminal"_s, u"(internal) run one terminal"_s, u"NOME"_s},
         {u"indice"_s, u"(internal)"_s, u"I"_s, u"0"_s},
         {u"ordem"_s, u"(internal)"_s, u"ID"_s, u"2001"_s},
+        {u"marcar-inicio"_s, u"(internal)"_s},
         {u"quentes"_s, u"(internal)"_s, u"INI:FIM"_s},
         {u"proprias"_s, u"(internal)"_s, u"INI:FIM"_s},
     });
@@ -741,6 +754,7 @@ int main(int argc, char** argv)
             o.nome = p.value(u"terminal"_s);
             o.indice = p.value(u"indice"_s).toInt();
             o.ordem = p.value(u"ordem"_s).toDouble();
+            o.marcarInicio = p.isSet(u"marcar-inicio"_s);
             o.forma = formaEntrada(p.value(u"forma"_s));
             o.colisao = p.value(u"colisao"_s).toDouble();
             o.segundos = p.value(u"segundos"_s).toDouble();
