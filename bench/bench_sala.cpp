@@ -226,7 +226,12 @@ int rodarTerminal(const OpcoesTerminal& o)
     pid.next();
     const qint64 servidor = pid.value(0).toLongLong();
     const double cpuIni = cpuMs(::getpid());
-    const double cpuServidorIni = cpuMs(servidor);
+    // The session's server process, when it is on this host (a process of
+    // that number that is not a PostgreSQL server is another one's).
+    QFile comando(u"/proc/%1/comm"_s.arg(servidor));
+    const bool servidorLocal =
+        comando.open(QIODevice::ReadOnly) && comando.readAll().trimmed() == "postgres";
+    const double cpuServidorIni = servidorLocal ? cpuMs(servidor) : -1;
 
     std::mt19937 sorte(unsigned(o.indice * 7919 + ::getpid()));
     std::uniform_real_distribution<double> uniforme(0, 1);
@@ -262,7 +267,7 @@ int rodarTerminal(const OpcoesTerminal& o)
             relatar(QByteArray("R " + QByteArray::number(ms, 'f', 3) + ' ' + motivo).constData());
         QCoreApplication::processEvents();
     }
-    const double cpuServidor = cpuMs(servidor);
+    const double cpuServidor = servidorLocal ? cpuMs(servidor) : -1;
     relatar(QByteArray("T " + QByteArray::number(cpuMs(::getpid()) - cpuIni, 'f', 1) + ' ' +
                        QByteArray::number(cpuServidor < 0 || cpuServidorIni < 0
                                               ? -1.0
