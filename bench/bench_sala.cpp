@@ -3,8 +3,13 @@
 // N terminals (default 20), each a process of its own with its own
 // connection and terminal name (SALA01, SALA02, …), run the station's real
 // confirmation headless (bench::TerminalSemTela: EstacaoPesagem and
-// ConfirmacaoPesagem, as F5 runs them) on demo order 2001, product 1004,
-// labels rendered and sent to a port that discards them. In the "Leitor"
+// ConfirmacaoPesagem, as F5 runs them) on an order of demo line 2, product
+// 1004, labels rendered and sent to a port that discards them. As in a real
+// room, each terminal works on its line's order: by default one order per
+// terminal (copies of demo order 2001 the run makes), `--ordens K` spreads
+// the terminals over K orders (`--ordens 1`: all on order 2001 itself; a
+// confirmation holds its order's row until its commit, so terminals sharing
+// an order confirm one at a time). In the "Leitor"
 // and "Manual" forms each weighing consumes a raw-material box of a pool the
 // run creates (copies of demo box 510): a share of the picks (the collision
 // rate) goes to the pool's contested part, which every terminal walks in the
@@ -17,6 +22,12 @@
 //   --segundos S      length of the run (20)
 //   --forma B|M|L     entry form: "Balança", "Manual", "Leitor" (L)
 //   --colisao R       share of the picks from the contested boxes, 0..1 (0.3)
+//   --ordens K        orders the terminals spread over (one per terminal);
+//                     the pool of boxes is one for all orders
+//   --perfil          the statements that took most of the server's time
+//                     (pg_stat_statements: the server must preload it;
+//                     DESOSSA_BENCH_PERFIL=1 makes ./desossa bench room's
+//                     cluster do so)
 //   --falhas [K]      kills a terminal with SIGKILL in the middle of a
 //                     confirmation K times (200) and starts it again; the run
 //                     lasts until the K-th kill
@@ -40,10 +51,12 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -114,15 +127,53 @@ struct OpcoesTerminal
 {
     QString nome;
     int indice = 0;
+    double ordem = IdOrdem;
     int forma = 2;
     double colisao = 0;
     double segundos = 20;
+    bool marcarInicio = false; // "I" lines (--falhas kills only inside a confirmation)
     qint64 quentesIni = 0, quentesFim = 0; // contested boxes [ini, fim)
     qint64 propriasIni = 0, propriasFim = 0;
 };
 
+// CPU time of a process so far, in ms (/proc/PID/stat: user and system
+// time); -1 when it cannot be read (a server on another host).
+double cpuMs(qint64 pid)
+{
+    QFile f(u"/proc/%1/stat"_s.arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray linha = f.readAll();
+    // The fields after the command name, which may hold spaces: state is 3,
+    // utime 14, stime 15.
+    const QList<QByteArray> c = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (c.size() < 13)
+        return -1;
+    const double tique = 1000.0 / double(::sysconf(_SC_CLK_TCK));
+    return (c[11].toDouble() + c[12].toDouble()) * tique;
+}
+
+// The whole machine's CPU so far (/proc/stat): busy and total, in ticks.
+std::pair<double, double> cpuMaquina()
+{
+    QFile f(u"/proc/stat"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QList<QByteArray> c = f.readLine().simplified().split(' ');
+    double total = 0, ocioso = 0;
+    for (qsizetype i = 1; i < c.size() && i <= 8; ++i) {
+        total += c[i].toDouble();
+        if (i == 4 || i == 5) // idle, iowait
+            ocioso += c[i].toDouble();
+    }
+    return {total - ocioso, total};
+}
+
 // The terminal's report, one line per weighing: "I" when the confirmation
-// starts, "C ms" recorded, "R ms reason" refused; "P" when ready.
+// starts (with --falhas only: the room wakes up once per weighing otherwise),
+// "C ms" recorded, "R ms reason" refused; "P" when ready; at the
+// end "T client-ms server-ms", the CPU its process and its session's server
+// process spent while it confirmed (server -1: not on this host).
 void relatar(const char* linha)
 {
     std::fputs(linha, stdout);
@@ -145,7 +196,7 @@ int rodarTerminal(const OpcoesTerminal& o)
 
     bench::DialogosBench dialogos(true);
     const ContextoPainel ctx =
-        ConsultasEstacao::contextoDaOrdem(IdLinha, IdOrdem, o.nome, QDate::currentDate());
+        ConsultasEstacao::contextoDaOrdem(IdLinha, o.ordem, o.nome, QDate::currentDate());
     bench::TerminalSemTela t(ctx, dialogos);
     if (o.forma != t.estacao.estado().tela.formaEntrada)
         t.estacao.escolherFormaEntrada(o.forma);
@@ -171,6 +222,17 @@ int rodarTerminal(const OpcoesTerminal& o)
     if (!std::fgets(ir, sizeof ir, stdin))
         return 0;
 
+    QSqlQuery pid = executar(db, u"SELECT pg_backend_pid()"_s);
+    pid.next();
+    const qint64 servidor = pid.value(0).toLongLong();
+    const double cpuIni = cpuMs(::getpid());
+    // The session's server process, when it is on this host (a process of
+    // that number that is not a PostgreSQL server is another one's).
+    QFile comando(u"/proc/%1/comm"_s.arg(servidor));
+    const bool servidorLocal =
+        comando.open(QIODevice::ReadOnly) && comando.readAll().trimmed() == "postgres";
+    const double cpuServidorIni = servidorLocal ? cpuMs(servidor) : -1;
+
     std::mt19937 sorte(unsigned(o.indice * 7919 + ::getpid()));
     std::uniform_real_distribution<double> uniforme(0, 1);
     QElapsedTimer relogio;
@@ -192,7 +254,8 @@ int rodarTerminal(const OpcoesTerminal& o)
                         Produto);
         }
         dialogos.mensagens.clear();
-        relatar("I");
+        if (o.marcarInicio)
+            relatar("I");
         QElapsedTimer tempo;
         tempo.start();
         t.estacao.B_ConfirmaClick();
@@ -204,6 +267,13 @@ int rodarTerminal(const OpcoesTerminal& o)
             relatar(QByteArray("R " + QByteArray::number(ms, 'f', 3) + ' ' + motivo).constData());
         QCoreApplication::processEvents();
     }
+    const double cpuServidor = servidorLocal ? cpuMs(servidor) : -1;
+    relatar(QByteArray("T " + QByteArray::number(cpuMs(::getpid()) - cpuIni, 'f', 1) + ' ' +
+                       QByteArray::number(cpuServidor < 0 || cpuServidorIni < 0
+                                              ? -1.0
+                                              : cpuServidor - cpuServidorIni,
+                                          'f', 1))
+                .constData());
     return 0;
 }
 
@@ -228,7 +298,9 @@ struct OpcoesSala
     double segundos = 20;
     QString forma = u"L"_s;
     double colisao = 0.3;
+    int ordens = 0; // 0: one per terminal
     int falhas = 0;
+    bool perfil = false;
     int caixasPorTerminal = 4000;
 };
 
@@ -243,6 +315,8 @@ public:
         m_db = c.abrir(u"sala_coordenador"_s);
         std::printf("banco: %s\n", qPrintable(c.descricao()));
         preparar();
+        std::printf("terminals: %d on %zu order(s), entry form %s, %.0f %% contested boxes\n",
+                    m_o.terminais, m_ordens.size(), qPrintable(m_o.forma), m_o.colisao * 100);
         m_terminais.resize(size_t(m_o.terminais));
         for (int i = 0; i < m_o.terminais; ++i) {
             m_terminais[size_t(i)].nome = nomeTerminal(i);
@@ -305,18 +379,63 @@ private:
                  u"AND NOT EXISTS (SELECT 1 FROM korva_pcp.parametro_balanca_item x WHERE "
                  u"x.id_parametro_balanca = n.id_parametro_balanca)"_s,
                  {{u"nomes"_s, m_nomes}});
-        executar(m_db,
-                 u"INSERT INTO korva_pcp.ordem_producao_terminal (id_ordem_producao, "
-                 u"id_parametro_balanca) SELECT :o, n.id_parametro_balanca FROM "
-                 u"korva_pcp.parametro_balanca n WHERE n.estacao = ANY (CAST(:nomes AS text[])) "
-                 u"ON CONFLICT DO NOTHING"_s,
-                 {{u"o"_s, IdOrdem}, {u"nomes"_s, m_nomes}});
+        // The orders: 2001 alone, or copies of it (with its slaughter
+        // batches and procedences) made for this run.
+        const int ordens = m_o.ordens > 0 ? m_o.ordens : m_o.terminais;
+        m_ordens.clear();
+        if (ordens == 1) {
+            m_ordens.push_back(IdOrdem);
+        } else {
+            QSqlQuery q = executar(
+                m_db, u"SELECT greatest(800000000, coalesce(max(id_ordem_producao), 0) + 1) FROM "
+                      u"korva_pcp.ordem_producao"_s);
+            q.next();
+            const qint64 primeira = q.value(0).toLongLong();
+            const QList<QPair<QString, QVariant>> binds = {
+                {u"ini"_s, primeira}, {u"n"_s, ordens}, {u"modelo"_s, IdOrdem}};
+            executar(m_db,
+                     u"INSERT INTO korva_pcp.ordem_producao SELECT (jsonb_populate_record(o, "
+                     u"jsonb_build_object('id_ordem_producao', :ini + g))).* FROM "
+                     u"korva_pcp.ordem_producao o, generate_series(0, :n - 1) g "
+                     u"WHERE o.id_ordem_producao = :modelo"_s,
+                     binds);
+            for (const QString& sql :
+                 {u"INSERT INTO korva_pcp.ordem_producao_lote SELECT (jsonb_populate_record(x, "
+                  u"jsonb_build_object('id_ordem_producao', :ini + g))).* FROM "
+                  u"korva_pcp.ordem_producao_lote x, generate_series(0, :n - 1) g "
+                  u"WHERE x.id_ordem_producao = :modelo"_s,
+                  u"INSERT INTO korva_pcp.ordem_producao_procedencia SELECT "
+                  u"(jsonb_populate_record(x, jsonb_build_object('id_ordem_producao', :ini + g))).* "
+                  u"FROM korva_pcp.ordem_producao_procedencia x, generate_series(0, :n - 1) g "
+                  u"WHERE x.id_ordem_producao = :modelo"_s})
+                executar(m_db, sql, binds);
+            for (int i = 0; i < ordens; ++i)
+                m_ordens.push_back(double(primeira + i));
+        }
+        for (int i = 0; i < m_o.terminais; ++i)
+            executar(m_db,
+                     u"INSERT INTO korva_pcp.ordem_producao_terminal (id_ordem_producao, "
+                     u"id_parametro_balanca) SELECT :o, n.id_parametro_balanca FROM "
+                     u"korva_pcp.parametro_balanca n WHERE n.estacao = :nome "
+                     u"ON CONFLICT DO NOTHING"_s,
+                     {{u"o"_s, ordemDo(i)}, {u"nome"_s, nomeTerminal(i)}});
         executar(m_db, u"UPDATE korva_pcp.ordem_producao SET quantidade = 100000000 WHERE "
-                       u"id_ordem_producao = :o"_s,
-                 {{u"o"_s, IdOrdem}});
+                       u"id_ordem_producao = ANY (CAST(:o AS numeric[]))"_s,
+                 {{u"o"_s, listaOrdens()}});
+        if (m_o.perfil)
+            executar(m_db, u"CREATE EXTENSION IF NOT EXISTS pg_stat_statements"_s);
         QSqlQuery agora = executar(m_db, u"SELECT localtimestamp(0)"_s);
         agora.next();
         m_inicio = agora.value(0);
+    }
+
+    double ordemDo(int terminal) const { return m_ordens[size_t(terminal) % m_ordens.size()]; }
+    QString listaOrdens() const
+    {
+        QStringList l;
+        for (double o : m_ordens)
+            l << QString::number(qint64(o));
+        return u"{"_s + l.join(u',') + u"}"_s;
     }
 
     void iniciar(Terminal& t)
@@ -335,12 +454,17 @@ private:
             if (t.processo.get() == p)
                 terminou(t);
         });
-        p->start(m_programa,
-                 {u"--terminal"_s, t.nome, u"--indice"_s, QString::number(t.indice), u"--forma"_s,
-                  m_o.forma, u"--colisao"_s, QString::number(m_o.colisao), u"--segundos"_s,
-                  QString::number(m_o.falhas > 0 ? 1e6 : m_o.segundos), u"--quentes"_s,
-                  u"%1:%2"_s.arg(m_poolIni).arg(m_poolIni + m_quentes), u"--proprias"_s,
-                  u"%1:%2"_s.arg(ini).arg(ini + m_o.caixasPorTerminal)});
+        QStringList args = {u"--terminal"_s, t.nome, u"--indice"_s, QString::number(t.indice),
+                            u"--ordem"_s, QString::number(qint64(ordemDo(t.indice))),
+                            u"--forma"_s, m_o.forma, u"--colisao"_s, QString::number(m_o.colisao),
+                            u"--segundos"_s, QString::number(m_o.falhas > 0 ? 1e6 : m_o.segundos),
+                            u"--quentes"_s,
+                            u"%1:%2"_s.arg(m_poolIni).arg(m_poolIni + m_quentes),
+                            u"--proprias"_s,
+                            u"%1:%2"_s.arg(ini).arg(ini + m_o.caixasPorTerminal)};
+        if (m_o.falhas > 0)
+            args << u"--marcar-inicio"_s;
+        p->start(m_programa, args);
     }
 
     void ler(Terminal& t)
@@ -358,10 +482,21 @@ private:
                                        [](const Terminal& x) { return x.pronto; })) {
                     // Everyone ready: the room starts at once.
                     m_comecou = true;
+                    if (m_o.perfil)
+                        executar(m_db, u"SELECT pg_stat_statements_reset()"_s);
                     m_relogio.start();
+                    m_maquinaIni = cpuMaquina();
+                    m_cpuSalaIni = cpuMs(::getpid());
                     for (Terminal& x : m_terminais)
                         x.processo->write("\n");
                 }
+            } else if (linha.startsWith("T ")) {
+                const QList<QByteArray> c = linha.split(' ');
+                m_cpuCliente += c.value(1).toDouble();
+                if (c.value(2).toDouble() >= 0)
+                    m_cpuServidor += c.value(2).toDouble();
+                else
+                    m_servidorRemoto = true;
             } else if (linha == "I") {
                 t.confirmando = true;
             } else if (linha.startsWith("C ")) {
@@ -405,6 +540,7 @@ private:
                 return !x.processo || x.processo->state() == QProcess::NotRunning;
             })) {
             m_segundos = m_comecou ? double(m_relogio.nsecsElapsed()) / 1e9 : 0;
+            m_maquinaFim = cpuMaquina();
             m_laco.quit();
         }
     }
@@ -476,12 +612,69 @@ private:
         parciais.next();
         QSqlQuery gravadas = executar(m_db, SqlGravadas, binds);
         gravadas.next();
+        if (m_o.perfil)
+            perfil(total);
         std::printf("weighings recorded by the room: %d (reported %d)\n", gravadas.value(0).toInt(),
                     total);
+        // Where the time goes: CPU of the terminals' processes and of their
+        // sessions' server processes per weighing tried (recorded or
+        // refused), and how busy the whole machine was (with two cores, a
+        // room bound by CPU reaches about 2000 / (client + server) per second).
+        const int tentadas = total + std::accumulate(m_terminais.begin(), m_terminais.end(), 0,
+                                                     [](int n, const Terminal& t) {
+                                                         for (const auto& [m, k] : t.recusas)
+                                                             n += k;
+                                                         return n;
+                                                     });
+        if (tentadas > 0 && m_o.falhas == 0) {
+            std::printf("client CPU ms per weighing: %.2f (the tool's own room process: %.2f)\n",
+                        m_cpuCliente / tentadas, (cpuMs(::getpid()) - m_cpuSalaIni) / tentadas);
+            if (!m_servidorRemoto)
+                std::printf("server CPU ms per weighing: %.2f (the sessions' processes)\n",
+                            m_cpuServidor / tentadas);
+            const double tiques = m_maquinaFim.second - m_maquinaIni.second;
+            if (tiques > 0)
+                std::printf("machine CPU busy: %.0f %% of %ld cores (everything on it)\n",
+                            100.0 * (m_maquinaFim.first - m_maquinaIni.first) / tiques,
+                            ::sysconf(_SC_NPROCESSORS_ONLN));
+        }
         std::printf("room confirmations/s: %.1f\n", m_segundos > 0 ? total / m_segundos : 0.0);
         std::printf("room confirm p99 ms: %.1f\n", bench::percentil(m_ms, 0.99));
         std::printf("double-consumed boxes: %d\n", duplas.value(0).toInt());
         std::printf("partial confirmations: %d\n", parciais.value(0).toInt());
+    }
+
+    // The statements of the run's terminals that took most of the server's
+    // time (planning and execution), per confirmation recorded.
+    void perfil(int confirmacoes)
+    {
+        QSqlQuery q = executar(
+            m_db,
+            uR"(SELECT s.calls, s.total_plan_time + s.total_exec_time, s.total_plan_time,
+       regexp_replace(s.query, '\s+', ' ', 'g'),
+       sum(s.total_plan_time + s.total_exec_time) OVER (), sum(s.calls) OVER (),
+       sum(s.total_plan_time) OVER ()
+  FROM pg_stat_statements s
+ WHERE s.dbid = (SELECT oid FROM pg_database WHERE datname = current_database())
+   AND s.query NOT LIKE '%pg_stat_statements%'
+ ORDER BY 2 DESC)"_s);
+        const double n = std::max(1, confirmacoes);
+        std::printf("\nserver time per statement (pg_stat_statements; per confirmation recorded):\n");
+        std::printf("%8s %9s %9s %9s  %s\n", "calls/c", "ms/c", "plan ms/c", "ms/call", "statement");
+        int linhas = 0;
+        while (q.next()) {
+            if (linhas == 0)
+                std::printf("all statements: %.1f calls and %.2f ms per confirmation, "
+                            "%.2f ms of it planning\n",
+                            q.value(5).toDouble() / n, q.value(4).toDouble() / n,
+                            q.value(6).toDouble() / n);
+            if (++linhas > 15)
+                continue;
+            std::printf("%8.1f %9.3f %9.3f %9.3f  %s\n", q.value(0).toDouble() / n,
+                        q.value(1).toDouble() / n, q.value(2).toDouble() / n,
+                        q.value(1).toDouble() / std::max(1.0, q.value(0).toDouble()),
+                        qPrintable(q.value(3).toString().left(150)));
+        }
     }
 
 public:
@@ -516,6 +709,7 @@ private:
     QSqlDatabase m_db;
     qint64 m_poolIni = 0, m_poolFim = 0, m_quentes = 0;
     QString m_nomes;
+    std::vector<double> m_ordens;
     QVariant m_inicio;
     std::vector<Terminal> m_terminais;
     std::vector<double> m_ms;
@@ -527,6 +721,9 @@ private:
     bool m_erro = false;
     int m_mortes = 0;
     double m_segundos = 0;
+    double m_cpuCliente = 0, m_cpuServidor = 0, m_cpuSalaIni = 0;
+    bool m_servidorRemoto = false;
+    std::pair<double, double> m_maquinaIni{0, 0}, m_maquinaFim{0, 0};
     std::mt19937 m_sorte{20261215};
 };
 
@@ -543,10 +740,14 @@ int main(int argc, char** argv)
         {u"segundos"_s, u"length of the run"_s, u"S"_s, u"20"_s},
         {u"forma"_s, u"entry form B, M or L"_s, u"F"_s, u"L"_s},
         {u"colisao"_s, u"share of contested boxes"_s, u"R"_s, u"0.3"_s},
+        {u"ordens"_s, u"orders the terminals spread over (default: one per terminal)"_s, u"K"_s},
         {u"falhas"_s, u"hosts killed mid-confirmation (with --falhas=K, K)"_s},
+        {u"perfil"_s, u"server time per statement (pg_stat_statements)"_s},
         {u"mortes"_s, u"number of kills of --falhas"_s, u"K"_s, u"200"_s},
         {u"terminal"_s, u"(internal) run one terminal"_s, u"NOME"_s},
         {u"indice"_s, u"(internal)"_s, u"I"_s, u"0"_s},
+        {u"ordem"_s, u"(internal)"_s, u"ID"_s, u"2001"_s},
+        {u"marcar-inicio"_s, u"(internal)"_s},
         {u"quentes"_s, u"(internal)"_s, u"INI:FIM"_s},
         {u"proprias"_s, u"(internal)"_s, u"INI:FIM"_s},
     });
@@ -557,6 +758,8 @@ int main(int argc, char** argv)
             OpcoesTerminal o;
             o.nome = p.value(u"terminal"_s);
             o.indice = p.value(u"indice"_s).toInt();
+            o.ordem = p.value(u"ordem"_s).toDouble();
+            o.marcarInicio = p.isSet(u"marcar-inicio"_s);
             o.forma = formaEntrada(p.value(u"forma"_s));
             o.colisao = p.value(u"colisao"_s).toDouble();
             o.segundos = p.value(u"segundos"_s).toDouble();
@@ -576,11 +779,14 @@ int main(int argc, char** argv)
         o.forma = p.value(u"forma"_s).toUpper();
         formaEntrada(o.forma);
         o.colisao = p.value(u"colisao"_s).toDouble();
+        if (p.isSet(u"ordens"_s))
+            o.ordens = p.value(u"ordens"_s).toInt();
+        o.perfil = p.isSet(u"perfil"_s);
         if (p.isSet(u"falhas"_s))
             o.falhas = p.value(u"mortes"_s).toInt();
         if (o.terminais < 1 || o.terminais > 99 || o.segundos <= 0 || o.colisao < 0 ||
-            o.colisao > 1)
-            throw Erro(u"--terminais 1..99, --segundos > 0, --colisao 0..1"_s);
+            o.colisao > 1 || (p.isSet(u"ordens"_s) && (o.ordens < 1 || o.ordens > o.terminais)))
+            throw Erro(u"--terminais 1..99, --segundos > 0, --colisao 0..1, --ordens 1..N"_s);
         Sala sala(o, QCoreApplication::applicationFilePath());
         return sala.rodar();
     } catch (const Erro& e) {

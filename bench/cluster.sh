@@ -4,7 +4,8 @@
 # "desossa_modelo" with every migration and the demo data. The caller sets
 # BENCH_NOME (its name in messages) and BENCH_PROGRAMA (the benchmark program
 # under $BUILD/bench), and BENCH_MAX_CONEXOES when it needs more than 20
-# sessions, before sourcing; the cluster is removed when the caller
+# sessions, before sourcing (DESOSSA_BENCH_PERFIL=1 loads pg_stat_statements,
+# for a benchmark that reports the server's time per statement); the cluster is removed when the caller
 # exits. Afterwards: $dir (socket folder), admin_psql DB ARGS..., $BUILD.
 set -euo pipefail
 
@@ -56,6 +57,13 @@ unix_socket_permissions = 0700
 max_connections = ${BENCH_MAX_CONEXOES:-20}
 fsync = off
 CONF
+if [ "${DESOSSA_BENCH_PERFIL:-0}" = 1 ]; then
+  as_server tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
+shared_preload_libraries = 'pg_stat_statements'
+pg_stat_statements.track = all
+pg_stat_statements.track_planning = on
+CONF
+fi
 as_server "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null ||
   { tail -n 20 "$dir/server.log" >&2 || true; die "the database server did not start"; }
 

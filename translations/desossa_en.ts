@@ -453,6 +453,10 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
         <source>Banco</source>
         <translation>Database</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e foi restabelecida.</source>
+        <translation>The connection to the database was lost and has been re-established.</translation>
+    </message>
 </context>
 <context>
     <name>desossa::EstornoEtiqueta</name>

@@ -453,6 +453,10 @@ El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la
         <source>Banco</source>
         <translation>Base de datos</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e foi restabelecida.</source>
+        <translation>Se perdió la conexión con la base de datos y se restableció.</translation>
+    </message>
 </context>
 <context>
     <name>desossa::EstornoEtiqueta</name>

@@ -20,10 +20,12 @@
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "VisorEtiqueta.h"
+#include "Janelas.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -88,7 +90,14 @@ protected:
         estacao->abrir();
         confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
         confirmacao->conectar();
-        EstacaoPesagem& s = *estacao;
+        lerCaixa(*estacao, *confirmacao, porta);
+        dialogos.textos.clear();
+        estacao->B_ConfirmaClick();
+    }
+    // Box 510 read in the "Leitor" form with its weight, the entry label
+    // (layout 6) on and sent to `porta`: ready for F5.
+    static void lerCaixa(EstacaoPesagem& s, ConfirmacaoPesagem& confirmacao, const QString& porta)
+    {
         s.estado().portaImpressora = porta;
         LinhaPainel& linha = s.estado().painel.linha;
         linha.localizaOpSaidProdCodbarra = 1;
@@ -102,13 +111,11 @@ protected:
         s.leitura().pesoDigitado = u"20.210"_s;
         s.leitura().confirmaHabilitado = true;
         s.leitura().Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        MateriaPrimaConfirmacao& mp = confirmacao.materiaPrima();
         mp.id_lote_entrada = 510;
         mp.CodBarra = u"00010010"_s;
         mp.Q_LoteEntrada.idLoteEntrada = 510;
         mp.Q_LoteEntrada.numeroCaixa = u"00010010"_s;
-        dialogos.textos.clear();
-        s.B_ConfirmaClick();
     }
     int guardadas() { return valor(u"SELECT count(*) FROM korva_pec.etiqueta_impressa"_s).toInt(); }
     int pesagens()
@@ -287,5 +294,45 @@ TEST_F(ArquivoEtiquetasTeste, BotaoDaEstacaoAbreOPainel)
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(tela.findChildren<PainelUltimaEtiqueta*>().size(), 1);
     EXPECT_TRUE(painel->isVisible());
+    tela.reject();
+}
+
+TEST_F(ArquivoEtiquetasTeste, PainelAbertoAcompanhaAsPesagens)
+{
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    QWidget* botao = tela.findChild<QWidget*>(u"B_UltimaEtiqueta"_s);
+    ASSERT_NE(botao, nullptr);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    auto* painel = tela.findChild<PainelUltimaEtiqueta*>();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->visor().imagem().isNull()); // nothing printed yet
+
+    // F5 with the pane open: once the weighing is recorded, the pane shows
+    // its label without "&Atualizar". (A box the station would show is
+    // closed and reported.)
+    QStringList caixas;
+    const auto vigia = teste::aoAbrirModal([&caixas](QWidget* w) {
+        caixas << w->findChild<QLabel*>(u"qt_msgbox_label"_s)->text();
+        w->close();
+    });
+    EstacaoPesagem& s = tela.estacao();
+    lerCaixa(s, tela.confirmacao(), u"ETIQUETAS"_s);
+    s.B_ConfirmaClick();
+    teste::cancelarModal(vigia);
+    EXPECT_EQ(caixas, QStringList());
+    ASSERT_EQ(pesagens(), 1);
+    ASSERT_EQ(guardadas(), 1);
+    EXPECT_EQ(painel->visor().imagem().size(), QSize(812, 406));
+    EXPECT_TRUE(painel->visor().titulo().contains(u"00010010"_s));
+
+    // Closed, it is left alone (it reads the archive when opened again).
+    painel->close();
+    executar(u"DELETE FROM korva_pec.etiqueta_impressa"_s);
+    emit s.somTocado(0);
+    EXPECT_TRUE(painel->visor().titulo().contains(u"00010010"_s));
     tela.reject();
 }

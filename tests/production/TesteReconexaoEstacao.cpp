@@ -34,17 +34,21 @@
 #include "ProxyBanco.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
+#include "TF_PesagemDesossaDetalhe.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <thread>
 
@@ -392,6 +396,89 @@ TEST_F(ReconexaoEstacao, FaixaDeEstadoAcompanhaOsDispositivos)
     // And the station works on.
     caixaLida(510, u"00010010"_s, u"20.210"_s);
     EXPECT_EQ(confirmar(), QStringList());
+}
+
+// A lost session the strip finds between two actions is opened again
+// quietly; the operator is still told, once: not again by the strip's next
+// rounds, not again by the next action. A loss an action met first is told by
+// the action only.
+TEST_F(ReconexaoEstacao, FaixaQueReconectaAvisaUmaVez)
+{
+    using S = EstadoDispositivos::Situacao;
+    teste::ProxyBanco proxy(socketDoCluster());
+    sessao(&proxy);
+    abrir();
+    EstadoDispositivos d(m_estacao->estado(), [this] { return m_porta; });
+    int avisos = 0;
+    QObject::connect(&d, &EstadoDispositivos::bancoRestabelecido, [&avisos] { ++avisos; });
+    const auto rodada = [&d] {
+        QCoreApplication::processEvents(); // the strip's rounds come from the loop
+        d.atualizar();
+    };
+    rodada();
+    EXPECT_EQ(d.banco().situacao, S::Conectado);
+    EXPECT_EQ(avisos, 0);
+
+    // Restart found by the strip.
+    proxy.derrubar();
+    rodada();
+    EXPECT_EQ(d.banco().situacao, S::Conectado);
+    EXPECT_EQ(avisos, 1);
+    rodada();
+    EXPECT_EQ(avisos, 1);
+    caixaLida(510, u"00010010"_s, u"20.210"_s);
+    EXPECT_EQ(confirmar(), QStringList()); // no second message
+    EXPECT_EQ(pesagens(510), 1);
+
+    // Restart met by an action first: its own message, none from the strip.
+    proxy.derrubar();
+    caixaLida(511, u"00010011"_s, u"20.740"_s);
+    EXPECT_EQ(confirmar(), QStringList{Restabelecida});
+    rodada();
+    EXPECT_EQ(avisos, 1);
+
+    // Away while the strip looks, back, and the session opened again by the
+    // next action before the strip's next round (quietly, before its
+    // statement): told once, by the strip.
+    proxy.ausente(true);
+    rodada();
+    EXPECT_EQ(d.banco().situacao, S::Ausente);
+    proxy.ausente(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(confirmar(), QStringList());
+    EXPECT_EQ(pesagens(511), 1);
+    EXPECT_EQ(avisos, 1);
+    rodada();
+    EXPECT_EQ(d.banco().situacao, S::Conectado);
+    EXPECT_EQ(avisos, 2);
+    rodada();
+    EXPECT_EQ(avisos, 2);
+}
+
+// The station's screen shows what the strip tells on its message line.
+TEST_F(ReconexaoEstacao, TelaMostraAReconexaoDaFaixa)
+{
+    teste::ProxyBanco proxy(socketDoCluster());
+    sessao(&proxy);
+    const ContextoPainel ctx =
+        ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(ctx);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    auto* faixa = tela.findChild<EstadoDispositivos*>();
+    ASSERT_NE(faixa, nullptr);
+    QCoreApplication::processEvents();
+    faixa->atualizar();
+    EXPECT_NE(tela.lblMensagem->text(), EstadoDispositivos::textoBancoRestabelecido());
+
+    proxy.derrubar();
+    QCoreApplication::processEvents();
+    faixa->atualizar();
+    EXPECT_TRUE(tela.pnlMensagem->isVisible());
+    EXPECT_EQ(tela.lblMensagem->text(), EstadoDispositivos::textoBancoRestabelecido());
+    EXPECT_EQ(tela.lblMensagem->text(),
+              u"A conexão com o banco de dados foi perdida e foi restabelecida."_s);
+    tela.reject();
 }
 
 // The pair of clusters of the failover test (tests/support/par_replicado.sh).

@@ -103,6 +103,8 @@ void EstadoDispositivos::verificarBanco()
     // statement opens it again.)
     if (!db.isValid() || Transacao::ativa(db))
         return;
+    const Situacao antes = m_banco.situacao;
+    bool reaberta = false;
     try {
         Consulta q(m_base);
         q.setSql(u"SELECT 1"_s);
@@ -110,10 +112,22 @@ void EstadoDispositivos::verificarBanco()
         definir(m_banco, Situacao::Conectado);
     } catch (const ErroConexao& e) {
         // Opened again: connected; not yet: away since the first failure.
-        definir(m_banco, e.restabelecida() ? Situacao::Conectado : Situacao::Ausente);
+        reaberta = e.restabelecida();
+        definir(m_banco, reaberta ? Situacao::Conectado : Situacao::Ausente);
     } catch (const Erro&) {
         definir(m_banco, Situacao::Reconectando);
     }
+    // The statement above met the loss and swallowed its message, or the
+    // session the strip saw away was opened again without a word (before a
+    // statement, SessaoBanco::garantirAberta re-opens a lost session
+    // silently, whether for the strip or for an operator action).
+    if (m_banco.situacao == Situacao::Conectado && (reaberta || antes == Situacao::Ausente))
+        emit bancoRestabelecido();
+}
+
+QString EstadoDispositivos::textoBancoRestabelecido()
+{
+    return tr("A conexão com o banco de dados foi perdida e foi restabelecida.");
 }
 
 QString EstadoDispositivos::texto(const QString& dispositivo, const Item& item)

@@ -27,7 +27,12 @@ struct EstadoEstacao;
 // - the database: a trivial statement on the station's session between two
 //   operator actions (never inside a transaction); a lost session is opened
 //   again as every statement does (SessaoBanco), so the strip turns back to
-//   connected as soon as the server answers.
+//   connected as soon as the server answers. A session the strip found lost
+//   and opened again never reached the operator as an error, so the strip
+//   tells it once (bancoRestabelecido): when its own statement met the loss
+//   and the session was opened again, or when the server answers again after
+//   the strip saw it away. A loss an operator action met first was told by
+//   that action and is not told again.
 class DESOSSA_PRODUCTION_EXPORT EstadoDispositivos : public QObject
 {
     Q_OBJECT
@@ -53,6 +58,10 @@ public:
     const Item& impressora() const { return m_impressora; }
     const Item& banco() const { return m_banco; }
 
+    // What the operator reads when the strip found the session lost and
+    // opened again.
+    static QString textoBancoRestabelecido();
+
     // "Balança: conectada", "Impressora: ausente desde 14:32", "Banco: reconectando".
     static QString texto(const QString& dispositivo, const Item& item);
     QString textoBalanca() const;
@@ -61,6 +70,9 @@ public:
 
 signals:
     void alterado();
+    // The database session was lost and is open again, and no action told
+    // the operator (see above): once per loss.
+    void bancoRestabelecido();
 
 private:
     void definir(Item& item, Situacao s);

@@ -12,7 +12,8 @@ class VisorEtiqueta;
 // The last label this terminal printed, drawn as the printer printed it
 // (from the archive of printed labels), with its box, time and port. Opened
 // on demand from the station ("Última e&tiqueta"); "&Atualizar" reads the
-// archive again. The graphics the printer holds (korva_pcp.arquivos_grf) are
+// archive again, and the station refreshes it after each recorded weighing
+// while it is open. The graphics the printer holds (korva_pcp.arquivos_grf) are
 // drawn where the label recalls them.
 class DESOSSA_PRODUCTION_EXPORT PainelUltimaEtiqueta : public QDialog
 {

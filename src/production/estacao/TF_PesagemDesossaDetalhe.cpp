@@ -136,6 +136,21 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         m_etiquetasLidas = nullptr;
         return true;
     };
+    // A session the strip found lost and opened again is told once on the
+    // message line (no box: it comes between two actions, not from one).
+    connect(m_dispositivos, &EstadoDispositivos::bancoRestabelecido, this, [this] {
+        TelaEstacao& t = m_estacao->estado().tela;
+        t.mensagem = EstadoDispositivos::textoBancoRestabelecido();
+        t.mensagemVisivel = true;
+        atualizarTela();
+    });
+    // The pane of the last label, while open, follows the weighings: the
+    // success sound plays once a weighing is recorded (after its commit).
+    connect(m_estacao, &EstacaoPesagem::somTocado, this, [this](int tipo) {
+        auto* painel = findChild<PainelUltimaEtiqueta*>(u"PainelUltimaEtiqueta"_s);
+        if (tipo == 0 && painel && painel->isVisible())
+            painel->atualizar();
+    });
     montarTela();
     ligarPaineis();
     traduzirEstacao();
