@@ -54,6 +54,8 @@ struct TEtiqueta
     bool usaSpoolImpressora = false;
     bool imprimeTesteira = true;
     bool OrdemProducaoGenerica = false;
+    bool validaPcPrdRastreabilidade = false;
+    bool utilizaRendimento = false;
     bool retornoValidacaoTesteira = false;
 
     // --- limits ---------------------------------------------------------------
@@ -140,6 +142,10 @@ struct TEtiqueta
     // The connection whose settings the worker's own connection copies;
     // empty: the module's connection ("data_base").
     QString dataBaseName;
+
+    // --- origin ------------------------------------------------------------------
+    QVariant idRecepcaoOrigem;
+    QVariant idRastreioOrigem; // traced receiving item the box is produced from
 
     // --- raw-material return ------------------------------------------------
     bool etiquetaRetornoMateriaPrima = false;
