@@ -561,3 +561,21 @@ TEST_F(TrabalhadorEtiquetas, ValidacaoDoPlanoEDasOrigens)
               u"Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é "
               u"necessário que exista ao menos 0.500Kg lançados na Entrada da Produção !"_s);
 }
+
+// After each label issued the screen's confirmation panel is shown and
+// hidden again; a label that could not be printed shows nothing.
+TEST_F(TrabalhadorEtiquetas, PainelDeConfirmacaoDepoisDeCadaEtiqueta)
+{
+    QList<bool> painel;
+    TEtiqueta e = pedido(2, u"ETIQUETAS"_s);
+    e.painelConfirmacao = [&](bool visivel) { painel << visivel; };
+    const TEtiqueta fim = emitir(e);
+    EXPECT_TRUE(fim.retornoValidacaoTesteira);
+    EXPECT_EQ(painel, (QList<bool>{true, false, true, false}));
+
+    painel.clear();
+    TEtiqueta falha = pedido(1, u"tcp:127.0.0.1:1"_s);
+    falha.painelConfirmacao = [&](bool visivel) { painel << visivel; };
+    EXPECT_FALSE(emitir(falha).retornoValidacaoTesteira);
+    EXPECT_TRUE(painel.isEmpty());
+}

@@ -37,6 +37,9 @@ struct TEtiqueta
     std::function<void(int, int)> progresso;
     // After each label (Q_Rastreabilidade, Q_Resumo, Q_SaldoProducao).
     std::function<void()> reabrirConsultas;
+    // pnlConfirmaPesagem of the screen: shown (true) for 800 ms after each
+    // label issued, then hidden (false).
+    std::function<void(bool)> painelConfirmacao;
     // When the worker has finished, with its copy of the request (results:
     // idLoteEntradaGerado, retornoValidacaoTesteira, iteracaoEtiquetas).
     std::function<void(const TEtiqueta&)> aoTerminar;
