@@ -2238,6 +2238,10 @@ Check whether one of them is installed!</translation>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack Label not found in this Weighing!</translation>
     </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Settings</translation>
+    </message>
 </context>
 <context>
     <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
@@ -2379,6 +2383,22 @@ Check whether one of them is installed!</translation>
     <message>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>User not allowed to print label second copies! Check the permissions in the employee register!</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Produto não Localizado!</source>
+        <translation>Product not Found!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The Product Must Be Entered!</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3062,58 @@ Finish it before changing the hook rack!</translation>
     <message>
         <source>Data de Validade(</source>
         <translation>Expiry Date(</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>The raw-material return weight exceeded the item scheduled in the PO!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>Production Order not Started by Production Control!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!</source>
+        <translation>Yield enabled!!!</translation>
+    </message>
+    <message>
+        <source>Produto </source>
+        <translation>Product </translation>
+    </message>
+    <message>
+        <source> não possui &quot;parâmetro de rendimento&quot; cadastrado.</source>
+        <translation> has no "yield parameter" registered.</translation>
+    </message>
+    <message>
+        <source>Processo abortado!</source>
+        <translation>Process aborted!</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: </source>
+        <translation>Attention! Insufficient balance to produce! Quantity received: </translation>
+    </message>
+    <message>
+        <source> Kg, Quantidade Produzida </source>
+        <translation> Kg, Quantity Produced </translation>
+    </message>
+    <message>
+        <source> Kg. Ordem de Recebimento </source>
+        <translation> Kg. Receiving Order </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source> ID. Rastreio: </source>
+        <translation> Trace ID: </translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos </source>
+        <translation>Attention! There is no balance for the Stock Return. This operation needs at least </translation>
+    </message>
+    <message>
+        <source>Kg lançados na Entrada da Produção !</source>
+        <translation>Kg entered in the Production Input !</translation>
     </message>
 </context>
 <context>

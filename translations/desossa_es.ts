@@ -2238,6 +2238,10 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancheira no encontrada en este Pesaje!</translation>
     </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
 </context>
 <context>
     <name>desossa::TF_PesagemDesossaLeituraEtiqueta</name>
@@ -2379,6 +2383,22 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleado!</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Produto não Localizado!</source>
+        <translation>¡Producto no Encontrado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3062,58 @@ Termine esse processo para poder alterar a gancheira!</source>
     <message>
         <source>Data de Validade(</source>
         <translation>Fecha de Vencimiento(</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>¡El peso del retorno de Materia Prima superó el ítem programado en la OP!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!</source>
+        <translation>¡¡¡Rendimiento activado!!!</translation>
+    </message>
+    <message>
+        <source>Produto </source>
+        <translation>Producto </translation>
+    </message>
+    <message>
+        <source> não possui &quot;parâmetro de rendimento&quot; cadastrado.</source>
+        <translation> no tiene "parámetro de rendimiento" registrado.</translation>
+    </message>
+    <message>
+        <source>Processo abortado!</source>
+        <translation>¡Proceso abortado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: </source>
+        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: </translation>
+    </message>
+    <message>
+        <source> Kg, Quantidade Produzida </source>
+        <translation> Kg, Cantidad Producida </translation>
+    </message>
+    <message>
+        <source> Kg. Ordem de Recebimento </source>
+        <translation> Kg. Orden de Recepción </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> ID. Rastreio: </source>
+        <translation> ID. Rastreo: </translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos </source>
+        <translation>¡Atención! No hay saldo para realizar el Retorno de Stock. Para esta operación es necesario que existan al menos </translation>
+    </message>
+    <message>
+        <source>Kg lançados na Entrada da Produção !</source>
+        <translation>Kg registrados en la Entrada de Producción !</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "DialogosEstacao.h"
 #include "EstornoEtiqueta.h"
 #include "PseudoTerminal.h"
+#include "RotinasPeriferico.h"
 #include "RotinasSessao.h"
 #include "TF_ImpressaoEtiquetaInternaGRF.h"
 #include "TF_PesagemDesossaDetalhe.h"
@@ -208,6 +209,11 @@ TEST_F(EstornoEtiquetaTeste, GancheiraEstornadaInteira)
     ASSERT_EQ(l.situacao, EstornoEtiqueta::Situacao::Gancheira);
     EXPECT_EQ(l.idGancheira, u"701"_s);
     EXPECT_EQ(l.detalhes.quantidade, u"0003"_s);
+    // The rack's product, for the station's product field after the reversal.
+    EXPECT_EQ(l.etiqueta.codigoProduto,
+              valor(u"SELECT p.codigo_produto FROM korva_pcp.gancheira g JOIN korva_ven.produto p "
+                    u"ON p.sequencial_produto = g.sequencial_produto WHERE g.id_gancheira = '701'"_s)
+                  .toString());
     EXPECT_EQ(estorno.estornarGancheira(l.idGancheira), EstornoEtiqueta::Resultado::Estornada);
     EXPECT_EQ(pesagens(2002), 0);
     for (double caixa : {23, 26, 33})
@@ -318,4 +324,65 @@ TEST_F(EstornoEtiquetaTeste, DialogoAbertoDaEstacao)
     tela.B_CarregarGRF->trigger();
     EXPECT_EQ(titulos, u"Pesagem Retorno de Matéria-Prima|Selecionar Pacotes GRF"_s);
     tela.reject();
+}
+
+// The dialog's own serial reader: opened when shown (light green), a code
+// read is looked up as a typed one, the port closed however the dialog
+// closes (light red); "<F8> Configurar" only for a serial reader.
+TEST_F(EstornoEtiquetaTeste, DialogoLeCodigosDoLeitorSerial)
+{
+    ASSERT_TRUE(m_pasta.isValid());
+    qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
+    teste::PseudoTerminal pty;
+    ASSERT_TRUE(pty.ligar(m_pasta.filePath(u"leitor"_s)));
+    pty.manterEscravoAberto();
+    {
+        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+        mapa.write("COM8=" + m_pasta.filePath(u"leitor"_s).toLocal8Bit() + "\n");
+    }
+    pesagemDaCaixa(9001, 2001, 510);
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = u"COM8"_s;
+    p.BitsSegundosLeitor = 9600;
+    p.BitsDadosLeitor = 8;
+    p.BitsParadaLeitor = 1;
+    p.StringFimLeitor = u"#"_s; // the dialog frames at CR LF whatever the terminal says
+
+    EstornoEtiqueta estorno(2001, 1, 2);
+    DialogosGravados dialogos;
+    {
+        TF_PesagemDesossaDetalheEstorno d(estorno, dialogos, true);
+        d.leitor().setParametros(p);
+        EXPECT_FALSE(d.ledLeitor->property("aberta").toBool());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_TRUE(d.B_Configurar->isVisible());
+        ASSERT_TRUE(d.leitor().aberta());
+        EXPECT_TRUE(d.ledLeitor->property("aberta").toBool());
+        ASSERT_TRUE(pty.escrever("00010010\r\n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.B_OK->isEnabled(); }, 5000))
+            << dialogos.mensagens.join(u" | "_s).toStdString();
+        EXPECT_EQ(d.edtEtiqueta->text(), u"00010010"_s);
+        EXPECT_EQ(d.txtNumeroSerie->text(), u"00010010"_s);
+        ASSERT_TRUE(pty.escrever("00010099\r\n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.B_OK->isEnabled(); }, 5000));
+        EXPECT_EQ(dialogos.mensagens, QStringList{u"Etiqueta não Encontrada !"_s});
+        d.reject();
+        EXPECT_FALSE(d.leitor().aberta());
+        EXPECT_FALSE(d.ledLeitor->property("aberta").toBool());
+    }
+    // The settings of the port are kept for the next opening.
+    EXPECT_TRUE(QFile::exists(PastaTemporaria() + u"PORT.INI"_s));
+
+    // A keyboard reader: no port, no "<F8> Configurar".
+    TF_PesagemDesossaDetalheEstorno teclado(estorno, dialogos, false);
+    teclado.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teclado));
+    EXPECT_FALSE(teclado.B_Configurar->isVisible());
+    EXPECT_FALSE(teclado.leitor().aberta());
+    EXPECT_TRUE(teclado.chkManual->isChecked());
+    teclado.reject();
 }

@@ -2,23 +2,38 @@
 // label check, a return saved (new box and return row) and its label
 // printed by the worker, a second copy of it, the weight still available on
 // the box read, and the reversal of a return.
+#include "BalancaGenerica.h"
+#include "BalancaRetorno.h"
 #include "BancoTeste.h"
+#include "Janelas.h"
+#include "PortaLeitorSerial.h"
+#include "PseudoTerminal.h"
+#include "ModeloPesquisa.h"
 #include "PesagemRetorno.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaRetorno.h"
 #include "TF_PesagemDesossaRetornoEstorno.h"
+#include "TF_PesquisaGlobal5.h"
+#include "TF_VerificaSenha.h"
 #include "TGeraEtiquetaTesteira.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +62,61 @@ TEST(PesagemRetornoRegras, NumeroCompletadoParaDezesseisPosicoes)
         EXPECT_EQ(PesagemRetorno::completarNumero(QString::fromLatin1(c.digitado), c.qtdLayout),
                   QString::fromLatin1(c.esperado));
     }
+}
+
+// The scale rules of the return weighing, frame by frame: frames count only
+// while a label is read; a weighing is confirmable only after the scale was
+// emptied; "Pesagem Automática" confirms a stable positive weight by itself.
+TEST(PesagemRetornoRegras, BalancaLiberaConfirmacaoSoDepoisDeEsvaziada)
+{
+    TParametrizacaoPeriferico p = teste::parametrosBalancaGenerica(u"I"_s);
+    BalancaRetorno b(p);
+    b.tara = 0.5;
+    int confirmacoes = 0;
+    QObject::connect(&b, &BalancaRetorno::confirmar, [&] { ++confirmacoes; });
+    struct Passo
+    {
+        const char* peso;
+        char estab;
+        bool pesando;
+        bool automatica;
+        bool novaEsperada;
+        bool confirmaEsperado;
+        int confirmacoesEsperadas;
+    } passos[] = {
+        {"005.000", 'E', false, false, false, false, 0}, // no label read: ignored
+        {"005.000", 'E', true, false, false, false, 0},  // not emptied since the last one
+        {"000.000", 'E', true, false, true, false, 0},   // stable zero: emptied
+        {"003.700", 'M', true, false, true, false, 0},   // moving: not yet
+        {"003.700", 'E', true, false, true, true, 0},    // stable positive: confirmable
+        {"003.700", 'E', true, true, true, true, 1},     // automatic: confirms by itself
+    };
+    for (const Passo& s : passos) {
+        SCOPED_TRACE(s.peso);
+        b.Pesando = s.pesando;
+        b.automatica = s.automatica;
+        b.processarQuadro(teste::quadroGenerico(s.peso, s.estab));
+        EXPECT_EQ(b.Nova_Pesagem, s.novaEsperada);
+        EXPECT_EQ(b.confirmaHabilitado(), s.confirmaEsperado);
+        EXPECT_EQ(confirmacoes, s.confirmacoesEsperadas);
+    }
+    EXPECT_DOUBLE_EQ(b.liquido(), 3.2);
+
+    // After a confirmation the scale must show zero (stable) again.
+    b.Nova_Pesagem = false;
+    b.confirmaDoProtocolo();
+    b.automatica = false;
+    b.processarQuadro(teste::quadroGenerico("003.700"));
+    EXPECT_FALSE(b.confirmaHabilitado());
+    b.processarQuadro(teste::quadroGenerico("000.000"));
+    EXPECT_TRUE(b.Nova_Pesagem);
+    EXPECT_FALSE(b.confirmaHabilitado());
+    b.processarQuadro(teste::quadroGenerico("001.000"));
+    EXPECT_TRUE(b.confirmaHabilitado());
+
+    // A terminal without serial port has no scale here: the weight is typed.
+    p.TerminalSemPortaSerial = 1;
+    EXPECT_FALSE(BalancaRetorno(p).temBalanca());
 }
 
 class Retorno : public TesteComBanco
@@ -304,4 +374,250 @@ TEST_F(Retorno, TelaGravaImprimeEEstorna)
     EXPECT_EQ(mensagens.last(), u"Estorno realizado com sucesso!"_s);
     EXPECT_EQ(tela.grdRetorno->rowCount(), 0);
     EXPECT_TRUE(retorno().retornos().isEmpty());
+}
+
+// The screen with the terminal's devices: the scale on TCP gives the weight
+// (the typed weight is off), a label read by the serial reader, and an
+// automatic weighing saved without a key; the next one waits for the scale
+// to be emptied.
+TEST_F(Retorno, TelaComBalancaELeitor)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    TParametrizacaoPeriferico p = teste::parametrosBalancaGenerica(u"I"_s);
+    p.balancaIP = u"127.0.0.1"_s;
+    p.balancaIpPorta = servidor.serverPort();
+    teste::PseudoTerminal leitor;
+    ASSERT_TRUE(leitor.ligar(m_pasta.filePath(u"leitor"_s)));
+    leitor.manterEscravoAberto();
+    {
+        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
+        ASSERT_TRUE(mapa.open(QIODevice::Append));
+        mapa.write("COM7=" + m_pasta.filePath(u"leitor"_s).toUtf8() + "\n");
+    }
+    p.TipoLeitor = u"S"_s;
+    p.PortaComunicacaoLeitor = u"COM7"_s;
+    p.BitsSegundosLeitor = 9600;
+    p.BitsDadosLeitor = 8;
+    p.BitsParadaLeitor = 1;
+    p.StringFimLeitor = u"\r\n"_s;
+
+    PesagemRetorno::Contexto c;
+    c.idOrdemProducao = 2001;
+    c.idTabelaPcp = 201;
+    c.idLinhaProducao = 2;
+    c.codigoEmpresa = 1;
+    c.nomeTerminal = u"DESOSSA01"_s;
+    TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5, p);
+    QStringList mensagens;
+    tela.mensagem = [&](const QString& t, int) { mensagens << t; };
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.hasPendingConnections(); }, 5000));
+    QTcpSocket* balanca = servidor.nextPendingConnection();
+    EXPECT_FALSE(tela.chkManual->isChecked()) << "a serial reader reads the label";
+    EXPECT_TRUE(tela.edtLiquido->isReadOnly());
+
+    tela.btnAbrirPesagemClick();
+    ASSERT_TRUE(tela.leitor().aberta());
+    ASSERT_TRUE(leitor.escrever("00010010\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.edtProduto->text() == u"1004"_s; }, 5000))
+        << mensagens.join(u" | "_s).toStdString();
+    EXPECT_EQ(tela.edtManualID->text(), u"00010010"_s);
+
+    const auto enviar = [&](const char* peso) {
+        balanca->write(teste::quadroGenerico(peso).toLatin1());
+        balanca->flush();
+    };
+    enviar("003.700");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.txtPesoBruto->text() == u"3.700"_s; }, 5000));
+    EXPECT_DOUBLE_EQ(tela.edtLiquido->value(), 3.2);
+    EXPECT_TRUE(tela.btnConfirma->isEnabled()) << "the scale was emptied when the weighing opened";
+    tela.chkPesagemAuto->setChecked(true);
+    enviar("003.710");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.grdRetorno->rowCount() == 1; }, 5000))
+        << mensagens.join(u" | "_s).toStdString();
+    EXPECT_NEAR(retorno().retornos().value(0).pesoRetorno, 3.21, 1e-9);
+
+    // The same label again: the weight still on the scale is not confirmed.
+    ASSERT_TRUE(leitor.escrever("00010010\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.edtProduto->text() == u"1004"_s; }, 5000));
+    enviar("003.710");
+    QTest::qWait(200);
+    EXPECT_FALSE(tela.btnConfirma->isEnabled());
+    EXPECT_EQ(tela.grdRetorno->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.etiquetasPendentes() == 0; }, 30000));
+    tela.reject();
+    EXPECT_FALSE(tela.leitor().aberta());
+}
+
+// F3 in the product and label fields: the search dialog lists the products
+// weighed in the plan and the order's boxes of the product with the weight
+// already returned; a choice fills the field and runs its check.
+TEST_F(Retorno, PesquisasDeProdutoEEtiqueta)
+{
+    PesagemRetorno::Contexto c;
+    c.idOrdemProducao = 2001;
+    c.idTabelaPcp = 201;
+    c.idLinhaProducao = 2;
+    c.codigoEmpresa = 1;
+    c.nomeTerminal = u"DESOSSA01"_s;
+    TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5);
+    QStringList mensagens;
+    tela.mensagem = [&](const QString& t, int) { mensagens << t; };
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    tela.btnAbrirPesagemClick();
+    tela.edtProduto->clear();
+
+    // Without a product the label search is refused.
+    tela.btnEtiquetaClick();
+    EXPECT_EQ(mensagens.value(0), u"É Necessário Informar o Produto!"_s);
+
+    QStringList produtos;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_PesquisaGlobal5*>(w);
+        ASSERT_TRUE(p);
+        for (int i = 0; i < p->Query->rowCount(); ++i)
+            produtos << p->Query->valor(i, 0).toString();
+        p->posicionar(produtos.indexOf(u"1004"_s));
+        p->B_OK->trigger();
+    });
+    tela.edtProduto->setFocus();
+    QTest::keyClick(tela.edtProduto, Qt::Key_F3);
+    EXPECT_TRUE(produtos.contains(u"1004"_s)) << produtos.join(u","_s).toStdString();
+    EXPECT_EQ(tela.edtProduto->text(), u"1004"_s);
+    EXPECT_FALSE(tela.lblDescricaoProduto->text().isEmpty());
+
+    {
+        // 1.25 kg already returned from the box.
+        const PesagemRetorno r = retorno();
+        PesagemRetorno::Etiqueta e;
+        QString msg;
+        ASSERT_TRUE(r.verificarEtiqueta(u"00010010"_s, &e, &msg)) << msg.toStdString();
+        PesagemRetorno::PedidoEtiqueta pedido;
+        ASSERT_TRUE(r.confirmar(u"00010010"_s, u"1004"_s, e, 1.25, 0, 1, &pedido).ok);
+    }
+    // The order's boxes of the product with what was returned from each.
+    const PesagemRetorno::Pesquisa etiquetas = retorno().pesquisaEtiquetas(u" 1004 "_s);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(etiquetas.sql));
+    for (const auto& [nome, v] : etiquetas.binds)
+        q.bindValue(u':' + nome, v);
+    ASSERT_TRUE(q.exec());
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), u"00010010"_s);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 1.25);
+    EXPECT_FALSE(q.next());
+    int linhasListadas = -1;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_PesquisaGlobal5*>(w);
+        ASSERT_TRUE(p) << w->metaObject()->className();
+        linhasListadas = p->Query->rowCount();
+        p->posicionar(0);
+        p->B_OK->trigger();
+    });
+    // The screen active again after the product search.
+    tela.activateWindow();
+    QApplication::setActiveWindow(&tela);
+    tela.edtManualID->setFocus();
+    QTest::keyClick(tela.edtManualID, Qt::Key_F3);
+    EXPECT_EQ(linhasListadas, 1);
+    EXPECT_EQ(tela.edtManualID->text(), u"00010010"_s);
+    EXPECT_EQ(tela.txtPesoEtiqueta->text(), u"10.000"_s) << "the label check ran";
+
+    // A product not weighed in the plan.
+    tela.edtProduto->setText(u"1003"_s);
+    tela.edtProdutoExit();
+    EXPECT_EQ(mensagens.last(), u"Produto não Localizado!"_s);
+    EXPECT_TRUE(tela.lblDescricaoProduto->text().isEmpty());
+    tela.reject();
+}
+
+// "F10-2ª Via" through the real release login: a user whose employee record
+// does not allow second copies is refused with the system's message and
+// nothing is printed; an allowed one (the name typed in any case) prints it
+// with the reason, recorded under that user.
+TEST_F(Retorno, SegundaViaPeloLoginDeLiberacao)
+{
+    const QString sufixo = QString::number(QRandomGenerator::global()->bounded(100000000));
+    const QString semPermissao = u"teste_2via_nao_"_s + sufixo;
+    const QString comPermissao = u"teste_2via_sim_"_s + sufixo;
+    const QString senha = u"Segunda-Via.7"_s;
+    for (const QString& papel : {semPermissao, comPermissao}) {
+        executar(u"CREATE ROLE %1 LOGIN PASSWORD '%2'"_s.arg(papel, senha));
+        executar(u"GRANT CONNECT ON DATABASE \"%1\" TO %2"_s.arg(nomeBanco(), papel));
+    }
+    const auto remover = qScopeGuard([&] {
+        for (const QString& papel : {semPermissao, comPermissao}) {
+            executar(u"REVOKE ALL ON DATABASE \"%1\" FROM %2"_s.arg(nomeBanco(), papel));
+            executar(u"DROP ROLE IF EXISTS %1"_s.arg(papel));
+        }
+    });
+    executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+             u"permite_impressao_2_via) VALUES (9801, 'SEM', '%1', 0), (9802, 'COM', '%2', 1)"_s
+                 .arg(semPermissao, comPermissao));
+
+    PesagemRetorno::Contexto c;
+    c.idOrdemProducao = 2001;
+    c.idTabelaPcp = 201;
+    c.idLinhaProducao = 2;
+    c.codigoEmpresa = 1;
+    c.nomeTerminal = u"DESOSSA01"_s;
+    {
+        const PesagemRetorno r = retorno();
+        PesagemRetorno::Etiqueta e;
+        QString msg;
+        ASSERT_TRUE(r.verificarEtiqueta(u"00010010"_s, &e, &msg)) << msg.toStdString();
+        PesagemRetorno::PedidoEtiqueta pedido;
+        ASSERT_TRUE(r.confirmar(u"00010010"_s, u"1004"_s, e, 2, 0, 1, &pedido).ok);
+    }
+    TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5);
+    QStringList mensagens;
+    tela.mensagem = [&](const QString& t, int) { mensagens << t; };
+    int motivosPedidos = 0;
+    tela.motivoSegundaVia = [&](double) {
+        ++motivosPedidos;
+        return 4.0;
+    };
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_EQ(tela.grdRetorno->rowCount(), 1);
+    const QString numero = tela.grdRetorno->item(0, 0)->text();
+
+    const auto liberarCom = [&](const QString& usuario) {
+        teste::aoAbrirModal([&, usuario](QWidget* w) {
+            auto* login = qobject_cast<TF_VerificaSenha*>(w);
+            ASSERT_TRUE(login);
+            login->activateWindow();
+            login->Usuario->setText(usuario);
+            login->Senha->setText(senha);
+            login->Senha->setFocus();
+            QTest::keyClick(login->Senha, Qt::Key_Return);
+        });
+        tela.btnSegundaViaGarraoClick();
+    };
+    const auto segundasVias = [&] {
+        return contar(u"SELECT count(*) FROM korva_pcp.segunda_via s JOIN korva_pcp.lote_entrada l "
+                      u"ON l.id_lote_entrada = s.id_lote_entrada WHERE l.numero_caixa = '%1'"_s.arg(
+                          numero));
+    };
+
+    liberarCom(semPermissao);
+    EXPECT_EQ(mensagens, QStringList{u"Usuário sem permissão para emitir segunda via de etiqueta! "
+                                     u"Verifique as permissões no cadastro de funcionário!"_s});
+    EXPECT_EQ(motivosPedidos, 0);
+    EXPECT_EQ(tela.etiquetasPendentes(), 0);
+    EXPECT_EQ(segundasVias(), 0);
+
+    liberarCom(comPermissao.toUpper());
+    EXPECT_EQ(motivosPedidos, 1) << mensagens.join(u" | "_s).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tela.etiquetasPendentes() == 0; }, 30000));
+    EXPECT_EQ(segundasVias(), 1);
+    EXPECT_EQ(contar(u"SELECT count(*) FROM korva_pcp.segunda_via s JOIN korva_pcp.lote_entrada l "
+                     u"ON l.id_lote_entrada = s.id_lote_entrada WHERE l.numero_caixa = '%1' "
+                     u"AND s.id_motivo_segunda_via = 4 AND upper(s.usuario_criacao) = upper('%2')"_s
+                         .arg(numero, comPermissao)),
+              1);
+    tela.reject();
 }

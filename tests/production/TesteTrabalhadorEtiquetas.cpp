@@ -408,3 +408,174 @@ TEST_F(TrabalhadorEtiquetas, ValidacaoDoPedido)
     EXPECT_FALSE(fim.retornoValidacaoTesteira);
     EXPECT_EQ(mensagens, QStringList{u"Informe a Quantidade de Peças!"_s});
 }
+
+// The checks of the plan and the origins: a generic order's item closed by
+// the label that completes it (a return that would pass it is refused and
+// leaves the item open), the order started in production control and the
+// yield parameter on yield lines, the traced origin's balance, and the
+// balance a raw-material return needs.
+TEST_F(TrabalhadorEtiquetas, ValidacaoDoPlanoEDasOrigens)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    // A generic item of plan 201 (30 kg + 10 %) with 20 kg already produced;
+    // a plan not started in production control; a traced reception item of
+    // 50 kg with 30 kg produced from it; a return piece type of product 5.
+    for (const char* sql : {
+             "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, "
+             "sequencial_produto, situacao, quantidade_produzir, tolerancia, quantidade_produzida) "
+             "VALUES (9901, 201, 5, 'A', 30, 10, 0)",
+             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+             "peso, id_tabela_pcp, id_item_tabela_pcp) VALUES (99901, 'T99901', 5, 20, 201, 9901)",
+             "INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, id_linha_producao, codigo_empresa, "
+             "descricao) VALUES (9902, 2, 1, 'NAO INICIADA')",
+             "UPDATE korva_ven.produto SET codigo_unidade_medida = 'KG' WHERE sequencial_produto = 4",
+             "INSERT INTO korva_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, "
+             "id_recepcao_produto, sequencial_produto) VALUES (9906, 801, 4)",
+             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+             "peso, id_item_recepcao_produto, id_rastreio_origem) "
+             "VALUES (99907, 'T99907', 4, 50, 8101, 9906)",
+             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+             "peso, id_tabela_pcp, id_rastreio_origem) VALUES (99908, 'T99908', 5, 30, 201, 9906)",
+             "INSERT INTO korva_pcp.parametros_produto_retorno (id_parametros_produto_retorno, "
+             "id_parametros, sequencial_produto, tipo_peca) SELECT 9909, id_parametros, 5, 1 "
+             "FROM korva_pcp.parametros WHERE codigo_empresa = 1",
+         })
+        executar(QString::fromLatin1(sql));
+    const QString dataRecepcao =
+        valor(u"SELECT to_char(data_recepcao, 'DD/MM/YYYY') FROM korva_ven.recepcao_produto "
+              u"WHERE id_recepcao_produto = 801"_s)
+            .toString();
+    const auto situacaoItem = [&] {
+        return valor(u"SELECT situacao FROM korva_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 9901"_s)
+            .toString();
+    };
+    const auto base = [&] {
+        TEtiqueta e = pedido(1, u"ETIQUETAS"_s);
+        e.numeroLote = 1;
+        e.idItemTabelaPcp = QVariant();
+        return e;
+    };
+    const auto generico = [](TEtiqueta& e) {
+        e.OrdemProducaoGenerica = true;
+        e.idItemTabelaPcp = 9901;
+        e.unidadeMedidaProduto = u"KG"_s;
+    };
+    const auto retorno = [](TEtiqueta& e, double kg) {
+        e.etiquetaRetornoMateriaPrima = true;
+        e.pesoRetornoMateriaPrima = kg;
+        e.pesoLiquido = kg;
+    };
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(TEtiqueta&)> ajuste;
+        QString mensagem;     // empty: valid
+        QString itemDepois;   // situation of item 9901 afterwards
+    } casos[] = {
+        {"generico abaixo da quantidade",
+         [&](TEtiqueta& e) {
+             generico(e);
+             e.pesoLiquido = 12; // 32 kg <= 33 kg
+         },
+         QString(), u"A"_s},
+        {"retorno que ultrapassa o item",
+         [&](TEtiqueta& e) {
+             generico(e);
+             retorno(e, 14);
+         },
+         u"Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"_s, u"A"_s},
+        {"etiqueta que completa o item o fecha",
+         [&](TEtiqueta& e) {
+             generico(e);
+             e.pesoLiquido = 13.5;
+         },
+         QString(), u"C"_s},
+        {"ordem nao iniciada",
+         [](TEtiqueta& e) {
+             e.utilizaRendimento = true;
+             e.origemProcessoLinha = u"D"_s;
+             e.idTabelaPcp = 9902;
+         },
+         u"Ordem de Produção não Iniciada pelo Controle de Produção!"_s, u"C"_s},
+        {"ordem nao iniciada sem rendimento passa",
+         [](TEtiqueta& e) { e.idTabelaPcp = 9902; }, QString(), u"C"_s},
+        {"produto sem parametro de rendimento",
+         [](TEtiqueta& e) {
+             e.utilizaRendimento = true;
+             e.origemProcessoLinha = u"D"_s;
+             e.producao = 1;
+             e.sequencialProduto = 99999;
+             e.codigoProduto = u"1005"_s;
+         },
+         u"Rendimento ativado!!!\rProduto 1005 não possui \"parâmetro de rendimento\" "
+         u"cadastrado.\rProcesso abortado!"_s,
+         u"C"_s},
+        {"origem rastreada com saldo", [](TEtiqueta& e) {
+             e.idRastreioOrigem = 9906;
+             e.pesoLiquido = 20;
+         },
+         QString(), u"C"_s},
+        {"origem rastreada sem saldo",
+         [](TEtiqueta& e) {
+             e.idRastreioOrigem = 9906;
+             e.pesoLiquido = 20.01;
+         },
+         u"Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: 50.00 Kg, Quantidade "
+         u"Produzida 30.00 Kg. Ordem de Recebimento 7001 de "_s +
+             dataRecepcao + u" ID. Rastreio: 9906"_s,
+         u"C"_s},
+        {"retorno sem saldo de entrada",
+         [&](TEtiqueta& e) { retorno(e, 2); },
+         u"Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é "
+         u"necessário que exista ao menos 2.000Kg lançados na Entrada da Produção !"_s,
+         u"C"_s},
+        {"retorno de ordem nao iniciada",
+         [&](TEtiqueta& e) {
+             retorno(e, 2);
+             e.idTabelaPcp = 9902;
+         },
+         u"Ordem de Produção não Iniciada pelo Controle de Produção!"_s, u"C"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEtiqueta e = base();
+        c.ajuste(e);
+        const auto r = ValidacaoEtiquetaTesteira::validar(e, db(), agora);
+        EXPECT_EQ(r.valido, c.mensagem.isEmpty());
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        EXPECT_EQ(situacaoItem(), c.itemDepois);
+    }
+
+    // The return balance: 10 kg of a return piece type weighed in order 2001.
+    executar(u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, "
+             u"numero, peso, usuario, sequencial_produto, data_movimento, forma_entrada, "
+             u"id_lote_entrada, nome_terminal) VALUES (99911, 2001, 1, 10, 'operador', 4, "
+             u"localtimestamp(0), 'L', 99907, 'DESOSSA01')"_s);
+    executar(u"INSERT INTO korva_pcp.quarteio (id_quarteio, id_lote_entrada, tipo_peca) "
+             u"VALUES (99912, 99907, 1)"_s);
+    TEtiqueta e = base();
+    retorno(e, 10);
+    EXPECT_TRUE(ValidacaoEtiquetaTesteira::validar(e, db(), agora).valido);
+    retorno(e, 10.5);
+    EXPECT_EQ(ValidacaoEtiquetaTesteira::validar(e, db(), agora).mensagem,
+              u"Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é "
+              u"necessário que exista ao menos 0.500Kg lançados na Entrada da Produção !"_s);
+}
+
+// After each label issued the screen's confirmation panel is shown and
+// hidden again; a label that could not be printed shows nothing.
+TEST_F(TrabalhadorEtiquetas, PainelDeConfirmacaoDepoisDeCadaEtiqueta)
+{
+    QList<bool> painel;
+    TEtiqueta e = pedido(2, u"ETIQUETAS"_s);
+    e.painelConfirmacao = [&](bool visivel) { painel << visivel; };
+    const TEtiqueta fim = emitir(e);
+    EXPECT_TRUE(fim.retornoValidacaoTesteira);
+    EXPECT_EQ(painel, (QList<bool>{true, false, true, false}));
+
+    painel.clear();
+    TEtiqueta falha = pedido(1, u"tcp:127.0.0.1:1"_s);
+    falha.painelConfirmacao = [&](bool visivel) { painel << visivel; };
+    EXPECT_FALSE(emitir(falha).retornoValidacaoTesteira);
+    EXPECT_TRUE(painel.isEmpty());
+}

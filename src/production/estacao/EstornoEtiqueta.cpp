@@ -199,6 +199,9 @@ EstornoEtiqueta::Leitura EstornoEtiqueta::consultar(const QString& codigo) const
         }
         r.situacao = Situacao::Gancheira;
         r.idGancheira = q.campo(u"id_gancheira"_s).toString();
+        // The rack's product: after the reversal it comes back into the
+        // station's product field as after a single box.
+        r.etiqueta.codigoProduto = q.campo(u"codigo_produto"_s).toString();
         Detalhes& d = r.detalhes;
         d.produto =
             q.campo(u"codigo_produto"_s).toString() + u" - "_s + q.campo(u"descricao"_s).toString();

@@ -13,6 +13,7 @@
 #include "EstadoDispositivos.h"
 #include "FaixaDispositivos.h"
 #include "EstadoLeituraBalanca.h"
+#include "LeitorBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "PainelEspecie.h"
 #include "PainelProdutoLote.h"
@@ -178,22 +179,25 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
     EstornoEtiqueta estorno(e.idOrdemEstacao(), e.painel.linha.codigoEmpresa,
                             e.versaoControleEstoque);
     TF_PesagemDesossaDetalheEstorno dialogo(estorno, *this, serial, this);
+    dialogo.leitor().setParametros(s.leitura().parametroPeriferico);
     dialogo.somErro = [&s] { s.TocarSom(1); };
     F_PesagemDesossaDetalheEstorno = &dialogo;
     const auto esquecer = qScopeGuard([this] { F_PesagemDesossaDetalheEstorno = nullptr; });
     dialogo.exec();
+    bool estornada = dialogo.gancheiraEstornada();
     if (dialogo.ConfimadoEstorno()) {
-        if (estorno.estornar(dialogo.etiqueta()) != EstornoEtiqueta::Resultado::Estornada) {
+        estornada = estorno.estornar(dialogo.etiqueta()) == EstornoEtiqueta::Resultado::Estornada;
+        if (!estornada)
             aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
-        } else {
-            // A product quartered automatically comes back into the product
-            // field, checked as if typed.
-            const QString produto =
-                estorno.produtoQuarteioAutomatico(dialogo.etiqueta().codigoProduto);
-            if (!produto.isEmpty()) {
-                e.codigoProduto = produto;
-                s.produto().Edit3Exit();
-            }
+    }
+    if (estornada) {
+        // A product quartered automatically (of the box, or of the hook
+        // rack) comes back into the product field, checked as if typed.
+        const QString produto =
+            estorno.produtoQuarteioAutomatico(dialogo.etiqueta().codigoProduto);
+        if (!produto.isEmpty()) {
+            e.codigoProduto = produto;
+            s.produto().Edit3Exit();
         }
     }
     if (dialogo.ConfimadoEstorno() || dialogo.gancheiraEstornada())
@@ -224,7 +228,23 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
     c.codigoEmpresa = e.painel.linha.codigoEmpresa;
     c.nomeTerminal = e.nomeTerminal;
     const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
-    TF_PesagemDesossaRetorno tela(c, porta, s.leitura().taraTotal(), this);
+    // The return screen reads the same scale and reader: the station lets
+    // go of them while it is open and takes them back afterwards.
+    EstadoLeituraBalanca& l = s.leitura();
+    const bool balancaAberta =
+        (l.ComPortBalanca && l.ComPortBalanca->aberto()) || l.ssClientBalanca->aberto();
+    if (l.ComPortBalanca)
+        l.ComPortBalanca->fechar();
+    l.ssClientBalanca->fechar();
+    const bool leitorSerial = l.parametroPeriferico.TipoLeitor == u"S"_s;
+    s.leitor().fecharPorta();
+    const auto retomar = qScopeGuard([&s, balancaAberta, leitorSerial] {
+        if (balancaAberta)
+            s.balanca().conectar(true);
+        if (leitorSerial)
+            s.leitor().abrirPorta();
+    });
+    TF_PesagemDesossaRetorno tela(c, porta, l.taraTotal(), l.parametroPeriferico, this);
     F_PesagemDesossaRetorno = &tela;
     const auto esquecer = qScopeGuard([this] { F_PesagemDesossaRetorno = nullptr; });
     tela.exec();

@@ -23,6 +23,17 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(const EstornoEt
     setObjectName(u"F_PesagemDesossaDetalheEstorno"_s);
     B_OK->setShortcut(Qt::Key_F5);
     B_Cancela->setShortcut(Qt::Key_F4);
+    B_Configurar = adicionarBotao(u"B_Configurar"_s);
+    B_Configurar->setShortcut(Qt::Key_F8);
+    B_Configurar->setVisible(leitorSerial);
+    connect(B_Configurar, &QAction::triggered, this,
+            &TF_PesagemDesossaDetalheEstorno::SpeedButton3Click);
+    m_leitor = new PortaLeitorSerial(this);
+    m_leitor->setFimPacote(u"\r\n"_s);
+    connect(m_leitor, &PortaLeitorSerial::codigoLido, this,
+            &TF_PesagemDesossaDetalheEstorno::ComDataPacket1Packet);
+    connect(m_leitor, &PortaLeitorSerial::conexaoAlterada, this,
+            &TF_PesagemDesossaDetalheEstorno::acenderLuz);
 
     auto* topo = new QGroupBox(this);
     topo->setObjectName(u"grpFormaEntrada"_s);
@@ -31,10 +42,14 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(const EstornoEt
     chkLeitor->setObjectName(u"chkLeitor"_s);
     chkManual = new QRadioButton(topo);
     chkManual->setObjectName(u"chkManual"_s);
+    ledLeitor = new QLabel(topo);
+    ledLeitor->setObjectName(u"ledLeitor"_s);
+    ledLeitor->setFixedSize(14, 14);
     edtEtiqueta = new QLineEdit(topo);
     edtEtiqueta->setObjectName(u"edtEtiqueta"_s);
     linhaTopo->addWidget(chkLeitor);
     linhaTopo->addWidget(chkManual);
+    linhaTopo->addWidget(ledLeitor);
     linhaTopo->addWidget(edtEtiqueta, 1);
     areaTela()->addWidget(topo);
 
@@ -83,7 +98,40 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(const EstornoEt
         edtEtiqueta->setFocus();
     }
     B_OK->setEnabled(false);
+    acenderLuz(false);
     resize(560, 420);
+}
+
+void TF_PesagemDesossaDetalheEstorno::acenderLuz(bool aberta)
+{
+    ledLeitor->setStyleSheet(aberta ? u"background: #00c000; border-radius: 7px;"_s
+                                    : u"background: #d00000; border-radius: 7px;"_s);
+    ledLeitor->setProperty("aberta", aberta);
+}
+
+void TF_PesagemDesossaDetalheEstorno::showEvent(QShowEvent* e)
+{
+    TFilter5::showEvent(e);
+    if (m_portaIniciada)
+        return;
+    m_portaIniciada = true;
+    // Port errors are ignored: the operator can still type in "Manual".
+    if (m_leitor->serial())
+        m_leitor->abrir();
+}
+
+void TF_PesagemDesossaDetalheEstorno::done(int r)
+{
+    // However the dialog closes, the port is closed with its settings kept.
+    m_leitor->fechar();
+    TFilter5::done(r);
+}
+
+void TF_PesagemDesossaDetalheEstorno::SpeedButton3Click()
+{
+    if (!m_leitor->serial())
+        return;
+    m_leitor->configurar(this);
 }
 
 void TF_PesagemDesossaDetalheEstorno::traduzirTela()
@@ -92,6 +140,8 @@ void TF_PesagemDesossaDetalheEstorno::traduzirTela()
     setWindowTitle(tr("Informe o Número da Etiqueta...."));
     B_OK->setText(tr("<F5> &OK"));
     B_Cancela->setText(tr("<F4> &Cancel"));
+    if (B_Configurar)
+        B_Configurar->setText(tr("<F8> Configurar"));
     if (!chkLeitor)
         return;
     chkLeitor->setText(tr("Leitor"));

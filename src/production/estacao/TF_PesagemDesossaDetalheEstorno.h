@@ -2,6 +2,7 @@
 
 #include "desossa_production_export.h"
 #include "EstornoEtiqueta.h"
+#include "PortaLeitorSerial.h"
 #include "TFilter5.h"
 
 #include <functional>
@@ -22,9 +23,11 @@ class DialogosEstacao;
 // the order keeps the dialog open with "Etiqueta de Gancheira não encontrada
 // nessa Pesagem !".
 //
-// Codes from the station's serial reader arrive through
+// Codes from the terminal's serial reader (the station lets go of it while
+// the dialog is open; packets end at CR LF) arrive through
 // ComDataPacket1Packet(); in "Manual" leaving the code field (or Enter)
-// hands the typed text to it.
+// hands the typed text to it. "<F8> Configurar" (serial reader only) opens
+// the port's settings dialog; the light shows whether the port is open.
 class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaDetalheEstorno : public TFilter5
 {
     Q_OBJECT
@@ -36,6 +39,10 @@ public:
     std::function<void()> somErro;
 
     void ComDataPacket1Packet(const QString& codigo);
+    // The reader port; its parameters are set before the dialog is shown.
+    PortaLeitorSerial& leitor() { return *m_leitor; }
+    void SpeedButton3Click(); // "<F8> Configurar"
+    void done(int r) override;
     void consultarEtiqueta();
 
     bool ConfimadoEstorno() const { return m_confirmado; }
@@ -43,6 +50,8 @@ public:
     // A hook rack was reversed by the dialog.
     bool gancheiraEstornada() const { return m_gancheiraEstornada; }
 
+    QAction* B_Configurar = nullptr;
+    QLabel* ledLeitor = nullptr;
     QRadioButton* chkLeitor = nullptr;
     QRadioButton* chkManual = nullptr;
     QLineEdit* edtEtiqueta = nullptr;
@@ -63,12 +72,17 @@ public slots:
 
 protected:
     void traduzirTela() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void limparDetalhes();
     void mensagem(const QString& texto);
     void modoEntrada(bool manual);
 
+    void acenderLuz(bool aberta);
+
+    PortaLeitorSerial* m_leitor = nullptr;
+    bool m_portaIniciada = false;
     const EstornoEtiqueta& m_estorno;
     DialogosEstacao& m_dialogos;
     EstornoEtiqueta::Leitura m_leitura;

@@ -37,6 +37,9 @@ struct TEtiqueta
     std::function<void(int, int)> progresso;
     // After each label (Q_Rastreabilidade, Q_Resumo, Q_SaldoProducao).
     std::function<void()> reabrirConsultas;
+    // pnlConfirmaPesagem of the screen: shown (true) for 800 ms after each
+    // label issued, then hidden (false).
+    std::function<void(bool)> painelConfirmacao;
     // When the worker has finished, with its copy of the request (results:
     // idLoteEntradaGerado, retornoValidacaoTesteira, iteracaoEtiquetas).
     std::function<void(const TEtiqueta&)> aoTerminar;
@@ -54,6 +57,8 @@ struct TEtiqueta
     bool usaSpoolImpressora = false;
     bool imprimeTesteira = true;
     bool OrdemProducaoGenerica = false;
+    bool validaPcPrdRastreabilidade = false;
+    bool utilizaRendimento = false;
     bool retornoValidacaoTesteira = false;
 
     // --- limits ---------------------------------------------------------------
@@ -140,6 +145,10 @@ struct TEtiqueta
     // The connection whose settings the worker's own connection copies;
     // empty: the module's connection ("data_base").
     QString dataBaseName;
+
+    // --- origin ------------------------------------------------------------------
+    QVariant idRecepcaoOrigem;
+    QVariant idRastreioOrigem; // traced receiving item the box is produced from
 
     // --- raw-material return ------------------------------------------------
     bool etiquetaRetornoMateriaPrima = false;

@@ -1,5 +1,7 @@
 #include "TGeraEtiquetaTesteira.h"
 
+#include <QThread>
+
 #include "BaseDados.h"
 #include "Consulta.h"
 #include "EnvioEtiqueta.h"
@@ -523,8 +525,17 @@ void TGeraEtiquetaTesteira::Execute()
             }
         });
         if (validouEtq) {
-            if (!(etiquetaImpressa || !e.imprimeTesteira))
+            if (etiquetaImpressa || !e.imprimeTesteira) {
+                // "Peso Confirmado" on the screen for 800 ms; the worker
+                // waits, the screen does not.
+                if (e.painelConfirmacao) {
+                    naTela([&] { e.painelConfirmacao(true); });
+                    QThread::msleep(800);
+                    naTela([&] { e.painelConfirmacao(false); });
+                }
+            } else {
                 e.retornoValidacaoTesteira = false;
+            }
         } else {
             e.retornoValidacaoTesteira = etiquetaImpressa;
         }

@@ -111,7 +111,7 @@ const QString SqlPesagemRetorno =
 
 const QString SqlPermiteSegundaVia = uR"(SELECT /*PRG #6312*/ PERMITE_IMPRESSAO_2_VIA
   FROM KORVA_RH.FUNCIONARIO
- WHERE USERNAME = :USUARIO)"_s;
+ WHERE upper(USERNAME) = upper(:USUARIO))"_s;
 
 const QString SqlMotivo =
     u"SELECT /*PRG #5107*/ DESCRICAO FROM KORVA_PCP.MOTIVO_SEGUNDA_VIA WHERE ID_MOTIVO_SEGUNDA_VIA = CAST(:ID AS numeric)"_s;
@@ -128,6 +128,39 @@ const QString SqlEstornoRetorno =
     u"where c.id_entrada_desossa_retorno = CAST(:id_entrada_desossa_retorno AS numeric)"_s;
 const QString SqlEstornoCaixa = u"delete /*PRG #5107*/ from korva_pcp.lote_entrada e "
                                 u"where e.id_lote_entrada = CAST(:id_lote_entrada AS numeric)"_s;
+
+// Products weighed in the order's production plan (product check and F3).
+const QString SqlProdutoPlano = uR"(SELECT /*PRG #5107*/ DISTINCT pr.codigo_produto,
+       pr.descricao,
+       pd.id_ordem_producao
+  from korva_pec.pesagem_desossa pd,
+       korva_ven.produto pr,
+       korva_pcp.ordem_producao op
+ WHERE pr.sequencial_produto = pd.sequencial_produto
+   AND op.id_ordem_producao   = pd.id_ordem_producao
+   AND op.id_tabela_pcp       = CAST(:id_tabela_pcp AS numeric)
+   AND pr.codigo_produto      = :codigo_produto)"_s;
+
+const QString SqlPesquisaProduto = uR"(SELECT /*PRG #5107*/ DISTINCT pr.codigo_produto "Código",
+       pr.descricao "Descrição"
+  from korva_pec.pesagem_desossa pd,
+       korva_ven.produto pr,
+       korva_pcp.ordem_producao op
+ WHERE pr.sequencial_produto = pd.sequencial_produto
+   AND op.id_ordem_producao   = pd.id_ordem_producao
+   AND op.id_tabela_pcp       = CAST(:id_tabela_pcp AS numeric))"_s;
+
+const QString SqlPesquisaEtiqueta = uR"(SELECT /*PRG #5107*/ l.numero_caixa "Serial",
+       l.data_producao "Data Produção",
+       l.data_validade "Data Validade",
+       pd.peso "Peso",
+       nvl((SELECT sum(e.peso_retorno) FROM korva_pec.entrada_desossa_retorno e
+             WHERE e.id_lote_entrada_lido = l.id_lote_entrada), 0) "Peso Retornado"
+  FROM korva_pec.pesagem_desossa pd
+  JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = pd.id_lote_entrada
+  JOIN korva_ven.produto pr ON pr.sequencial_produto = l.sequencial_produto
+ WHERE pd.id_ordem_producao = CAST(:id_ordem_producao AS numeric)
+   AND pr.codigo_produto    = :codigo_produto)"_s;
 
 QString numero(double v, int casas, bool milhares)
 {
@@ -502,6 +535,30 @@ PesagemRetorno::Resultado PesagemRetorno::estornar(const QString& numeroCaixa) c
     r.numeroCaixa = alvo->numeroCaixa;
     r.mensagem = tr("Estorno realizado com sucesso!");
     return r;
+}
+
+bool PesagemRetorno::verificarProduto(const QString& codigoProduto, QString* descricao) const
+{
+    Consulta q(m_base);
+    q.setSql(SqlProdutoPlano);
+    q.bind(u"id_tabela_pcp"_s, m_ctx.idTabelaPcp);
+    q.bind(u"codigo_produto"_s, codigoProduto.trimmed());
+    q.abrir();
+    if (descricao)
+        *descricao = q.eof() ? QString() : q.campo(1).toString();
+    return !q.eof();
+}
+
+PesagemRetorno::Pesquisa PesagemRetorno::pesquisaProdutos() const
+{
+    return {SqlPesquisaProduto, {{u"id_tabela_pcp"_s, m_ctx.idTabelaPcp}}};
+}
+
+PesagemRetorno::Pesquisa PesagemRetorno::pesquisaEtiquetas(const QString& codigoProduto) const
+{
+    return {SqlPesquisaEtiqueta,
+            {{u"id_ordem_producao"_s, m_ctx.idOrdemProducao},
+             {u"codigo_produto"_s, codigoProduto.trimmed()}}};
 }
 
 } // namespace desossa

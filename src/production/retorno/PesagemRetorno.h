@@ -10,6 +10,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 namespace desossa {
 
 // Return weighing of raw material ("Pesagem Retorno de Matéria-Prima")
@@ -152,6 +155,23 @@ public:
 
     // The reversal of a return: by box number, or the newest when empty.
     Resultado estornar(const QString& numeroCaixa) const;
+
+    // Product check: the product typed among those weighed in the order's
+    // production plan. False when it is not one of them.
+    bool verificarProduto(const QString& codigoProduto, QString* descricao) const;
+
+    // A search statement with its bound values (search dialogs, F3).
+    struct Pesquisa
+    {
+        QString sql;
+        std::vector<std::pair<QString, QVariant>> binds;
+    };
+    // The distinct products weighed in the plan ("Código", "Descrição").
+    Pesquisa pesquisaProdutos() const;
+    // The boxes of the product weighed in the order with the weight already
+    // returned from each ("Serial", "Data Produção", "Data Validade", "Peso",
+    // "Peso Retornado"); the product code is a bound value.
+    Pesquisa pesquisaEtiquetas(const QString& codigoProduto) const;
 
 private:
     Contexto m_ctx;

@@ -2,6 +2,7 @@
 
 #include "desossa_production_export.h"
 #include "PesagemRetorno.h"
+#include "TParametrizacaoPeriferico.h"
 #include "TF_Global_Form5.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QToolButton;
 
 namespace desossa {
 
@@ -24,12 +26,21 @@ namespace desossa {
 // keeps answering while it prints. "Ctrl+F2-&E&storno" opens the reversal
 // dialog, "F10-2ª Via" prints a second copy of the selected return after a
 // release login and the reason.
+//
+// Devices: the terminal's scale (the station's parameters, through
+// BalancaRetorno) gives the weight once a label has been read; without a
+// scale the net weight is typed. A serial reader (PortaLeitorSerial) reads
+// the label while "<F6>Etiqueta:" is unticked. F3 in the product or label
+// field opens the search dialog.
 class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaRetorno : public TF_Global_Form5
 {
     Q_OBJECT
 public:
     TF_PesagemDesossaRetorno(const PesagemRetorno::Contexto& contexto, QString portaImpressora,
-                             double tara, QWidget* parent = nullptr);
+                             double tara,
+                             const TParametrizacaoPeriferico& periferico = TParametrizacaoPeriferico(),
+                             QWidget* parent = nullptr);
+    ~TF_PesagemDesossaRetorno() override;
 
     // Operator messages (text, font size); mostrarMensagemPadrao by default.
     std::function<void(const QString&, int)> mensagem;
@@ -51,11 +62,27 @@ public:
     void btnEstornoClick();          // Ctrl+F2
     void btnSegundaViaGarraoClick(); // F10
     void atualizar();
+    void edtProdutoExit();           // the product check
+    void btnProdutoClick();          // F3 in the product field
+    void btnEtiquetaClick();         // F3 in the label field
+    void chkManualClick();           // F6
+    // A code from the serial reader.
+    void ComDataPacketLeitorPacket(const QString& codigo);
+
+    class BalancaRetorno& balanca() { return *m_balanca; }
+    class PortaLeitorSerial& leitor() { return *m_leitor; }
+    // The search dialog's choice (tests): the statement and its binds give
+    // the chosen code, null when cancelled. By default TF_PesquisaGlobal5.
+    std::function<QVariant(const PesagemRetorno::Pesquisa&, int campoPadrao)> pesquisar;
 
     QAction* btnAbrirPesagem = nullptr;
     QAction* btnEstorno = nullptr;
     QAction* btnSegundaViaGarrao = nullptr;
     QCheckBox* chkManual = nullptr;
+    QCheckBox* chkPesagemAuto = nullptr;
+    QToolButton* btnEtiqueta = nullptr;
+    QToolButton* btnProduto = nullptr;
+    QLabel* txtPesoBruto = nullptr;
     QLineEdit* edtManualID = nullptr;
     QLineEdit* edtProduto = nullptr;
     QLabel* lblDescricaoProduto = nullptr;
@@ -69,17 +96,26 @@ public:
     QLabel* lblMensagem = nullptr;
     QTableWidget* grdRetorno = nullptr;
 
+    void done(int r) override;
+
 protected:
     void traduzirTela() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void avisar(const QString& texto, int tamanho);
     void imprimir(const TEtiqueta& requisicao);
+    void atualizarGrade();
+    void mostrarPeso();
+    void fecharDispositivos();
+    QVariant abrirPesquisa(const PesagemRetorno::Pesquisa& p, int campoPadrao);
 
     PesagemRetorno m_retorno;
     QString m_porta;
     bool m_aberta = false;
-    bool m_pesando = false;
+    class BalancaRetorno* m_balanca = nullptr;
+    class PortaLeitorSerial* m_leitor = nullptr;
+    bool m_dispositivosAbertos = false;
     bool m_estorno = false;
     PesagemRetorno::Etiqueta m_etiqueta;
     QList<PesagemRetorno::Retorno> m_lista;
