@@ -4,6 +4,7 @@
 // same box, and the dialog opened from the station with Alt+F10 (with the
 // return weighing and the graphics screens beside it).
 #include "BancoTeste.h"
+#include "DialogosTextos.h"
 #include "BaseDados.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
@@ -37,17 +38,7 @@ using desossa::teste::TesteComBanco;
 
 namespace {
 
-class DialogosGravados : public DialogosEstacao
-{
-public:
-    QStringList mensagens;
-    void aviso(const QString& t) override { mensagens << t; }
-    void erro(const QString& t) override { mensagens << t; }
-    void informacao(const QString& t) override { mensagens << t; }
-    bool pergunta(const QString&) override { return true; }
-    void mensagemOperador(const QString& t, int) override { mensagens << t; }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
-};
+using DialogosGravados = desossa::teste::DialogosTextos;
 
 } // namespace
 
@@ -58,12 +49,7 @@ public:
     {
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
-        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
-        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
-                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
-                 u"VALUES (90, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        operadorDaDesossa();
     }
 
 protected:
@@ -364,12 +350,12 @@ TEST_F(EstornoEtiquetaTeste, DialogoLeCodigosDoLeitorSerial)
         EXPECT_TRUE(d.ledLeitor->property("aberta").toBool());
         ASSERT_TRUE(pty.escrever("00010010\r\n"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.B_OK->isEnabled(); }, 5000))
-            << dialogos.mensagens.join(u" | "_s).toStdString();
+            << dialogos.textos.join(u" | "_s).toStdString();
         EXPECT_EQ(d.edtEtiqueta->text(), u"00010010"_s);
         EXPECT_EQ(d.txtNumeroSerie->text(), u"00010010"_s);
         ASSERT_TRUE(pty.escrever("00010099\r\n"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !d.B_OK->isEnabled(); }, 5000));
-        EXPECT_EQ(dialogos.mensagens, QStringList{u"Etiqueta não Encontrada !"_s});
+        EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta não Encontrada !"_s});
         d.reject();
         EXPECT_FALSE(d.leitor().aberta());
         EXPECT_FALSE(d.ledLeitor->property("aberta").toBool());

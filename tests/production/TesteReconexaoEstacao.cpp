@@ -21,6 +21,7 @@
 //   is promoted, and the weighings go on on the new primary with nothing
 //   confirmed lost.
 #include "BancoTeste.h"
+#include "DialogosTextos.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
@@ -64,20 +65,10 @@ const QString Restabelecida =
 const QString NaoRestabelecida =
     u"A conexão com o banco de dados foi perdida e não pôde ser restabelecida: "_s;
 
-class DialogosGravados : public DialogosEstacao
+// Questions are kept with the other texts.
+struct DialogosGravados : desossa::teste::DialogosTextos
 {
-public:
-    QStringList tudo;
-    void aviso(const QString& t) override { tudo << t; }
-    void erro(const QString& t) override { tudo << t; }
-    void informacao(const QString& t) override { tudo << t; }
-    bool pergunta(const QString& t) override
-    {
-        tudo << t;
-        return true;
-    }
-    void mensagemOperador(const QString& t, int) override { tudo << t; }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
+    DialogosGravados() { guardarPerguntas = true; }
 };
 
 class ReconexaoEstacao : public TesteComBanco
@@ -87,12 +78,7 @@ public:
     {
         TesteComBanco::SetUpTestSuite();
         qputenv("ClientName", "DESOSSA01");
-        executar(u"INSERT INTO korva_pcp.usuario_linha_producao (id_linha_producao, usuario) "
-                 u"SELECT l, current_user FROM unnest(ARRAY[1, 2]) l"_s);
-        executar(u"INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
-                 u"permitir_pesagem_desossa_aut, permite_pesagem_desossa_manual, "
-                 u"pesagem_desossa_manual, pesagem_desossa_leitor) "
-                 u"VALUES (92, 'TESTE', current_user, 1, 1, 1, 1)"_s);
+        operadorDaDesossa(92);
     }
 
 protected:
@@ -154,7 +140,7 @@ protected:
         m_porta = porta;
         m_estacao->estado().portaImpressora = porta;
         m_estacao->escolherFormaEntrada(2);
-        m_dialogos.tudo.clear();
+        m_dialogos.textos.clear();
         return *m_estacao;
     }
     // The box read, as label reading leaves it.
@@ -177,14 +163,14 @@ protected:
     QStringList confirmar()
     {
         QCoreApplication::processEvents(); // one operator action after another
-        m_dialogos.tudo.clear();
+        m_dialogos.textos.clear();
         QStringList lido;
         try {
             m_estacao->B_ConfirmaClick();
         } catch (const Erro& e) {
             lido << e.mensagem();
         }
-        return m_dialogos.tudo + lido;
+        return m_dialogos.textos + lido;
     }
     int pesagens(double idLote, const QSqlDatabase& banco = db())
     {
