@@ -249,6 +249,30 @@ protected:
         mp.Q_LoteEntrada.idLoteEntrada = idLote;
         mp.Q_LoteEntrada.numeroCaixa = numero;
     }
+    // A hook rack of two pieces read label by label (traceability labels of
+    // slaughter records 1002 and 1004, whose boxes are 21 and 41).
+    void duasEtiquetasDaGancheira()
+    {
+        confirmacao->entrada = [] {
+            EntradaConfirmacao en;
+            en.pecasGancheira = 2;
+            return en;
+        };
+        MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        mp.LeuEtiquetaRastreabilidade = true;
+        mp.tipo_peca = 1;
+        mp.leituraEtiquetasAberta = true;
+        EtiquetaLidaConfirmacao a;
+        a.idEtiqueta = 1;
+        a.idRegistroAbate = 1002;
+        a.banda = 1;
+        a.codbarEtiqueta = u"R000000000100211"_s;
+        EtiquetaLidaConfirmacao b = a;
+        b.idEtiqueta = 2;
+        b.idRegistroAbate = 1004;
+        b.codbarEtiqueta = u"R000000000100411"_s;
+        mp.etiquetasLidas = {a, b};
+    }
     int pesagens(double idOrdem)
     {
         return valor(
@@ -779,25 +803,7 @@ TEST_F(Confirmacao, RecusaNoMeioDaGancheiraNaoDeixaPecaGravada)
     pesoDaBalanca(s, 10);
     s.estado().tela.gancheiraMarcada = true;
     s.estado().tela.formaEntrada = 3;
-    confirmacao->entrada = [] {
-        EntradaConfirmacao en;
-        en.pecasGancheira = 2;
-        return en;
-    };
-    MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
-    mp.LeuEtiquetaRastreabilidade = true;
-    mp.tipo_peca = 1;
-    mp.leituraEtiquetasAberta = true;
-    EtiquetaLidaConfirmacao a;
-    a.idEtiqueta = 1;
-    a.idRegistroAbate = 1002;
-    a.banda = 1;
-    a.codbarEtiqueta = u"R000000000100211"_s;
-    EtiquetaLidaConfirmacao b = a;
-    b.idEtiqueta = 2;
-    b.idRegistroAbate = 1004;
-    b.codbarEtiqueta = u"R000000000100411"_s;
-    mp.etiquetasLidas = {a, b};
+    duasEtiquetasDaGancheira();
     s.B_ConfirmaClick();
     executar(u"UPDATE korva_pcp.lote_entrada SET expedido = 0 WHERE id_lote_entrada = 41"_s);
     EXPECT_EQ(dialogos.tudo(), QStringList{u"Esta etiqueta ja foi expedida no sistema!!"_s});
@@ -959,25 +965,7 @@ TEST_F(Confirmacao, GancheiraComEtiquetasGravaCadaCaixaComSuaTara)
     s.estado().tela.gancheiraMarcada = true;
     s.estado().tela.formaEntrada = 3;
     s.leitura().taraGancheira = 1.5;
-    confirmacao->entrada = [] {
-        EntradaConfirmacao en;
-        en.pecasGancheira = 2;
-        return en;
-    };
-    MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
-    mp.LeuEtiquetaRastreabilidade = true;
-    mp.tipo_peca = 1;
-    mp.leituraEtiquetasAberta = true;
-    EtiquetaLidaConfirmacao a;
-    a.idEtiqueta = 1;
-    a.idRegistroAbate = 1002;
-    a.banda = 1;
-    a.codbarEtiqueta = u"R000000000100211"_s;
-    EtiquetaLidaConfirmacao b = a;
-    b.idEtiqueta = 2;
-    b.idRegistroAbate = 1004;
-    b.codbarEtiqueta = u"R000000000100411"_s;
-    mp.etiquetasLidas = {a, b};
+    duasEtiquetasDaGancheira();
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
     // box : piece's hook-rack tare : box tare (grams) : cancelled, label
