@@ -147,7 +147,8 @@ protected:
     }
     void TearDown() override { qunsetenv("DESOSSA_PASTA_ESTACAO"); }
 
-    PesagemRetorno retorno() const
+    // Order 2001 of line 2 (table 201) on the terminal DESOSSA01.
+    static PesagemRetorno::Contexto contexto()
     {
         PesagemRetorno::Contexto c;
         c.idOrdemProducao = 2001;
@@ -155,7 +156,11 @@ protected:
         c.idLinhaProducao = 2;
         c.codigoEmpresa = 1;
         c.nomeTerminal = u"DESOSSA01"_s;
-        return PesagemRetorno(c);
+        return c;
+    }
+    PesagemRetorno retorno() const
+    {
+        return PesagemRetorno(contexto());
     }
     void emitir(const TEtiqueta& pedido, QStringList* mensagens)
     {
@@ -318,12 +323,7 @@ TEST_F(Retorno, RecusasDaConfirmacao)
 // reversal dialog.
 TEST_F(Retorno, TelaGravaImprimeEEstorna)
 {
-    PesagemRetorno::Contexto c;
-    c.idOrdemProducao = 2001;
-    c.idTabelaPcp = 201;
-    c.idLinhaProducao = 2;
-    c.codigoEmpresa = 1;
-    c.nomeTerminal = u"DESOSSA01"_s;
+    const PesagemRetorno::Contexto c = contexto();
     TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5);
     QStringList mensagens;
     tela.mensagem = [&](const QString& t, int) {
@@ -402,12 +402,7 @@ TEST_F(Retorno, TelaComBalancaELeitor)
     p.BitsParadaLeitor = 1;
     p.StringFimLeitor = u"\r\n"_s;
 
-    PesagemRetorno::Contexto c;
-    c.idOrdemProducao = 2001;
-    c.idTabelaPcp = 201;
-    c.idLinhaProducao = 2;
-    c.codigoEmpresa = 1;
-    c.nomeTerminal = u"DESOSSA01"_s;
+    const PesagemRetorno::Contexto c = contexto();
     TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5, p);
     QStringList mensagens;
     tela.mensagem = [&](const QString& t, int) { mensagens << t; };
@@ -456,12 +451,7 @@ TEST_F(Retorno, TelaComBalancaELeitor)
 // already returned; a choice fills the field and runs its check.
 TEST_F(Retorno, PesquisasDeProdutoEEtiqueta)
 {
-    PesagemRetorno::Contexto c;
-    c.idOrdemProducao = 2001;
-    c.idTabelaPcp = 201;
-    c.idLinhaProducao = 2;
-    c.codigoEmpresa = 1;
-    c.nomeTerminal = u"DESOSSA01"_s;
+    const PesagemRetorno::Contexto c = contexto();
     TF_PesagemDesossaRetorno tela(c, u"ETIQUETAS"_s, 0.5);
     QStringList mensagens;
     tela.mensagem = [&](const QString& t, int) { mensagens << t; };
@@ -558,12 +548,7 @@ TEST_F(Retorno, SegundaViaPeloLoginDeLiberacao)
              u"permite_impressao_2_via) VALUES (9801, 'SEM', '%1', 0), (9802, 'COM', '%2', 1)"_s
                  .arg(semPermissao, comPermissao));
 
-    PesagemRetorno::Contexto c;
-    c.idOrdemProducao = 2001;
-    c.idTabelaPcp = 201;
-    c.idLinhaProducao = 2;
-    c.codigoEmpresa = 1;
-    c.nomeTerminal = u"DESOSSA01"_s;
+    const PesagemRetorno::Contexto c = contexto();
     {
         const PesagemRetorno r = retorno();
         PesagemRetorno::Etiqueta e;
