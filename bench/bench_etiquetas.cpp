@@ -12,6 +12,7 @@
 #include "ConfiguracaoConexao.h"
 #include "Erro.h"
 #include "RotinasSessao.h"
+#include "TerminalSemTela.h"
 #include "TGeraEtiquetaTesteira.h"
 
 #include <cstdio>
@@ -57,11 +58,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int etiquetas = 500;
     try {
-        QFile mapa(pasta.filePath(u"portas.ini"_s));
-        if (!mapa.open(QIODevice::WriteOnly))
-            throw Erro(u"portas.ini"_s);
-        mapa.write("DESCARTE=/dev/null\n");
-        mapa.close();
+        bench::mapearPortaDescarte(pasta.path());
 
         const ConfiguracaoConexao c = bench::configuracao(u"desossa_estacao"_s);
         conexao() = c.abrir(u"bench_etiquetas"_s);

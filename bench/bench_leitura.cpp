@@ -24,6 +24,7 @@
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
 #include "RotinasSessao.h"
+#include "TerminalSemTela.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -48,19 +49,6 @@ QSqlDatabase& conexao()
     static QSqlDatabase db;
     return db;
 }
-
-// Anything the station says stops the run: the path measured is the one
-// that confirms a box.
-class DialogosFalham : public DialogosEstacao
-{
-public:
-    void aviso(const QString& t) override { throw Erro(t); }
-    void erro(const QString& t) override { throw Erro(t); }
-    void informacao(const QString& t) override { throw Erro(t); }
-    bool pergunta(const QString& t) override { throw Erro(t); }
-    void mensagemOperador(const QString& t, int) override { throw Erro(t); }
-    QString entradaTexto(const QString&, const QString&) override { return {}; }
-};
 
 void sql(const QString& texto)
 {
@@ -89,11 +77,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int leituras = 300, pallets = 3, caixasPallet = 100;
     try {
-        QFile mapa(pasta.filePath(u"portas.ini"_s));
-        if (!mapa.open(QIODevice::WriteOnly))
-            throw Erro(u"portas.ini"_s);
-        mapa.write("DESCARTE=/dev/null\n");
-        mapa.close();
+        bench::mapearPortaDescarte(pasta.path());
 
         const ConfiguracaoConexao c = bench::configuracao(u"desossa_estacao"_s);
         conexao() = c.abrir(u"bench_leitura"_s);
@@ -116,7 +100,7 @@ int main(int argc, char** argv)
                 .arg(leituras + 10 + pallets * caixasPallet));
         sql(u"ANALYZE korva_pcp.lote_entrada"_s);
 
-        DialogosFalham dialogos;
+        bench::DialogosBench dialogos; // anything said stops the run
         const ContextoPainel ctx =
             ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
         EstacaoPesagem s(ctx, dialogos);
