@@ -4,6 +4,7 @@
 // printed; old labels go, recent ones stay whoever asks; operators add and
 // read labels. The station's pane draws the terminal's last label.
 #include "ArquivoEtiquetas.h"
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "DialogosTextos.h"
 #include "ConfirmacaoPesagem.h"
@@ -59,11 +60,7 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() +
-                   "\nETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"COM1", "balanca"}, {"ETIQUETAS", "etiquetas.prn"}});
         m_pty = std::make_unique<PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();

@@ -4,6 +4,7 @@
 // demo database with the station headless; F5 on the real screen against a
 // pseudo-terminal scale.
 #include "ArquivosPortaImpressora.h"
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
@@ -182,11 +183,7 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() +
-                   "\nETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"COM1", "balanca"}, {"ETIQUETAS", "etiquetas.prn"}});
         m_pty = std::make_unique<PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();

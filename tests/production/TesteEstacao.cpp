@@ -8,6 +8,7 @@
 #include "ArquivosPortaImpressora.h"
 #include "AtalhosEstacao.h"
 #include "BalancaEstacao.h"
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "BaseDados.h"
 #include "CicloPesagemEstacao.h"
@@ -153,10 +154,7 @@ protected:
         TesteComBanco::SetUp();
         SetEmpresa(1);
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"COM1", "balanca"}});
         m_pty = std::make_unique<PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();

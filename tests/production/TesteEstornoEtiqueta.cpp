@@ -3,6 +3,7 @@
 // codes refused with their messages, a reversal racing a confirmation of the
 // same box, and the dialog opened from the station with Alt+F10 (with the
 // return weighing and the graphics screens beside it).
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "DialogosTextos.h"
 #include "BaseDados.h"
@@ -61,10 +62,7 @@ protected:
     {
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"COM1", "balanca"}});
         m_pty = std::make_unique<teste::PseudoTerminal>();
         ASSERT_TRUE(m_pty->ligar(m_pasta.filePath(u"balanca"_s)));
         m_pty->manterEscravoAberto();

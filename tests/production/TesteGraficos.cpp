@@ -2,6 +2,7 @@
 // when two layouts need the same one), the files go to the port and are
 // logged, GENERIC is refused per file, a second sending sends only what
 // failed; the package and sending screens.
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "EnvioGraficos.h"
 #include "RotinasSessao.h"
@@ -27,10 +28,7 @@ protected:
         TesteComBanco::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toUtf8());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("ETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toUtf8() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"ETIQUETAS", "etiquetas.prn"}});
         executar(u"DELETE FROM korva_pcp.arquivos_grf_impressao"_s);
     }
     void TearDown() override { qunsetenv("DESOSSA_PASTA_ESTACAO"); }

@@ -4,6 +4,7 @@
 // the box read, and the reversal of a return.
 #include "BalancaGenerica.h"
 #include "BalancaRetorno.h"
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "Janelas.h"
 #include "PortaLeitorSerial.h"
@@ -133,10 +134,7 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toUtf8());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("ETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toUtf8() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"ETIQUETAS", "etiquetas.prn"}});
         executar(u"DELETE FROM korva_pec.entrada_desossa_retorno"_s);
         executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2001"_s);
         // Box 510 weighed in order 2001 (10 kg of it entered the production).

@@ -20,6 +20,7 @@
 //   standby (two clusters of the test's own); the primary stops, the standby
 //   is promoted, and the weighings go on on the new primary with nothing
 //   confirmed lost.
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "DialogosTextos.h"
 #include "BaseDados.h"
@@ -87,11 +88,7 @@ protected:
         TesteComBanco::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("COM1=" + m_pasta.filePath(u"balanca"_s).toLocal8Bit() +
-                   "\nETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"COM1", "balanca"}, {"ETIQUETAS", "etiquetas.prn"}});
         ASSERT_TRUE(m_balanca.ligar(m_pasta.filePath(u"balanca"_s)));
         m_balanca.manterEscravoAberto();
         executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2001"_s);

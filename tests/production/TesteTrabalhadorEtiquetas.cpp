@@ -3,6 +3,7 @@
 // fail in the middle of a request (the boxes of the unprinted labels undone,
 // the rest untouched), the port lock, second copies (reason and user kept,
 // no second box); the request checklist as a table.
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "BaseDados.h"
 #include "FilaCupsTeste.h"
@@ -52,10 +53,7 @@ protected:
         TesteComBanco::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toUtf8());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("ETIQUETAS=" + m_pasta.filePath(u"etiquetas.prn"_s).toUtf8() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"ETIQUETAS", "etiquetas.prn"}});
         mensagens.clear();
         status.clear();
         m_terminal = u"TRAB%1"_s.arg(++m_n);

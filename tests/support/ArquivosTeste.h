@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
+#include <QDir>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 
 namespace desossa::teste {
 
@@ -20,6 +24,18 @@ inline void gravar(const QString& caminho, const QByteArray& bytes)
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// The station folder's portas.ini: each port name mapped to a file of the
+// folder (a pseudo-terminal's link, a file that takes the label bytes).
+inline void mapearPortas(const QString& pasta,
+                         std::initializer_list<std::pair<const char*, const char*>> portas)
+{
+    QByteArray texto;
+    for (const auto& [porta, arquivo] : portas)
+        texto += QByteArray(porta) + '=' +
+                 QDir(pasta).filePath(QString::fromUtf8(arquivo)).toLocal8Bit() + '\n';
+    gravar(QDir(pasta).filePath(QStringLiteral("portas.ini")), texto);
 }
 
 } // namespace desossa::teste
