@@ -1016,6 +1016,22 @@ Check whether one of them is installed!</translation>
         <source>Pallet não Encontrado!</source>
         <translation>Pallet not found!</translation>
     </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>There are no more labels to read in this P.O. Please check!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>The weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>The weight of the label read is less than the weight of the weighing!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>The new weighing could not be generated!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

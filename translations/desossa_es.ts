@@ -1016,6 +1016,22 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Pallet não Encontrado!</source>
         <translation>¡Pallet no encontrado!</translation>
     </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>No hay más Etiqueta(s) para leer en esta O.P. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El Peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla en la generación del nuevo pesaje!</translation>
+    </message>
 </context>
 <context>
     <name>desossa::MapaPortas</name>

@@ -99,7 +99,17 @@ protected:
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
-                 u"WHERE id_pallet IN (501, 502)"_s);
+                 u"WHERE id_pallet IN (501, 502, 511)"_s);
+        // The lot-grouped boxes of planning table 111, without the boxes
+        // their merges made.
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_lote_entrada IN (SELECT "
+                 u"id_lote_entrada FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111)"_s);
+        executar(u"DELETE FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111 AND "
+                 u"id_lote_entrada NOT IN (531, 532, 533)"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
+                 u"usuario_cancelamento = NULL, bloqueado = 0, id_pallet = CASE WHEN "
+                 u"id_lote_entrada = 533 THEN NULL ELSE 511 END WHERE id_lote_entrada IN (531, "
+                 u"532, 533)"_s);
     }
 
     // The station of an order, headless, in the entry form given, with
@@ -535,6 +545,132 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
         valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
     EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
     pronta();
+}
+
+// A lot-grouped label in "Leitor e Balança": the planning table's boxes of
+// the product listed (12 and 14 kg on pallet 511, 16 kg loose) and weighed
+// once. 20 kg merges the 12 and 14 kg boxes into a new 20 kg box, which is
+// weighed and consumed, and a new 6 kg box left in stock; the pallet is
+// taken apart. 16 kg then takes the 16 kg box as it is. No box is consumed
+// twice.
+TEST_F(Leitura, PalletAgrupadoPorLotePesado)
+{
+    const QString etiqueta = u"OP00000011100001004"_s;
+    EstacaoPesagem& s = abrir(2, 2001, 3);
+    const auto pesar = [&](double peso) {
+        dialogos.textos.clear();
+        digitar(etiqueta);
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
+        s.leitura().Peso_Gravar = peso;
+        s.leitura().Nova_Pesagem = true;
+        s.leitura().confirmaHabilitado = true;
+        s.B_ConfirmaClick();
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        pronta();
+    };
+
+    pesar(20);
+    EXPECT_EQ(pesagens(2001), 1);
+    EXPECT_EQ(consumidas(u"531, 532"_s), 2);
+    EXPECT_EQ(consumidas(u"533"_s), 0);
+    // The weighing holds the new 10 kg box, consumed; the 2 kg rest stays.
+    EXPECT_EQ(valor(u"SELECT string_agg(l.peso || '/' || l.cancelado || '/' || "
+                    u"coalesce(l.id_pallet, 0) || '/' || (SELECT count(*) FROM "
+                    u"korva_pec.pesagem_desossa p WHERE p.id_lote_entrada = l.id_lote_entrada "
+                    u"AND p.peso = 20), ' ' ORDER BY l.id_lote_entrada) FROM "
+                    u"korva_pcp.lote_entrada l WHERE l.id_tabela_pcp = 111 AND "
+                    u"l.id_lote_entrada > 533"_s)
+                  .toString(),
+              u"20.000/1/0/1 6.000/0/0/0"_s);
+    EXPECT_FALSE(
+        valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 511"_s).isNull());
+
+    pesar(16);
+    EXPECT_EQ(pesagens(2001), 2);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = 533 "
+                    u"AND peso = 16"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111"_s)
+                  .toInt(),
+              5);
+    EXPECT_EQ(valor(u"SELECT count(*) - count(DISTINCT id_lote_entrada) FROM "
+                    u"korva_pec.pesagem_desossa WHERE id_ordem_producao = 2001"_s)
+                  .toInt(),
+              0);
+}
+
+// A lot-grouped weighing refused before its boxes are taken, or after they
+// were merged and split: nothing of the list is weighed, merged, consumed
+// or taken apart.
+TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
+{
+    struct Caso
+    {
+        const char* nome;
+        double peso;
+        QString mensagem;
+    };
+    const QList<Caso> casos = {
+        {"acima do total", 42.5,
+         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s},
+        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s},
+        // The 12 kg box split into 8 and 4 kg, and the 8 kg box refused by
+        // the confirmation's weight limits: the split is undone too.
+        {"caixa recusada", 8, u"Peso Inválido !!! 8.00 abaixo do peso mínimo 10.00"_s},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        restaurar();
+        EstacaoPesagem& s = abrir(2, 2001, 3);
+        digitar(u"OP00000011100001004"_s);
+        ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        s.leitura().Peso_Gravar = caso.peso;
+        s.leitura().Nova_Pesagem = true;
+        s.leitura().confirmaHabilitado = true;
+        dialogos.textos.clear();
+        s.B_ConfirmaClick();
+        EXPECT_EQ(dialogos.textos, QStringList{caso.mensagem});
+        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_EQ(pesagens(2001), 0);
+        EXPECT_EQ(consumidas(u"531, 532, 533"_s), 0);
+        EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111"_s)
+                      .toInt(),
+                  3);
+        EXPECT_TRUE(
+            valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 511"_s)
+                .isNull());
+        pronta();
+    }
+
+    // A box of the list held by another terminal: told within the limit.
+    restaurar();
+    EstacaoPesagem& s = abrir(2, 2001, 3);
+    QSqlDatabase outro = outraSessao(u"outro_terminal_agrupado"_s);
+    executar(u"BEGIN"_s, outro);
+    executar(u"SELECT 1 FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 531 FOR UPDATE"_s,
+             outro);
+    digitar(u"OP00000011100001004"_s);
+    s.leitura().Peso_Gravar = 20;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    dialogos.textos.clear();
+    QElapsedTimer relogio;
+    relogio.start();
+    s.B_ConfirmaClick();
+    EXPECT_LT(relogio.elapsed(), 5000);
+    executar(u"ROLLBACK"_s, outro);
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"A caixa 00019531, 00019532 está sendo gravada em outro terminal! "
+                          u"Aguarde e leia a etiqueta novamente."_s});
+    EXPECT_EQ(pesagens(2001), 0);
+    EXPECT_EQ(consumidas(u"531, 532, 533"_s), 0);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111"_s)
+                  .toInt(),
+              3);
 }
 
 // The box read's own checks in "Leitor", each with its message; nothing is

@@ -121,6 +121,35 @@ const QString SqlValidaPalletTendal =
    AND NVL(L.CANCELADO, 0) = 0
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA))"_s;
 
+// Q_PalletAgrupadoPorLote, kind "OP": the live boxes of a planning table for
+// one product (its code as a number), of the tracking origin given (0: any),
+// not yet weighed in deboning, oldest production first, pallet by pallet;
+// with each pallet's listed weight and the total.
+const QString SqlPalletAgrupadoPorLote =
+    uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE_ENTRADA, L.PESO, L.ID_PALLET,
+       P.CODIGO_PRODUTO, SUM(L.PESO) OVER (PARTITION BY L.ID_PALLET) PESO_TOTAL_PALLET,
+       SUM(L.PESO) OVER () PESO_TOTAL
+  FROM KORVA_PCP.LOTE_ENTRADA L
+  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+ WHERE CAST(:TIPO AS varchar) = 'OP'
+   AND L.ID_TABELA_PCP = CAST(:ID_CHAVE AS numeric)
+   AND CASE WHEN P.CODIGO_PRODUTO ~ '^[0-9]{1,18}$' THEN CAST(P.CODIGO_PRODUTO AS numeric) END
+       = CAST(:CODIGO_PRODUTO AS numeric)
+   AND NVL(L.EXPEDIDO, 0) = 0 AND NVL(L.CANCELADO, 0) = 0
+   AND (CAST(:ID_RASTREIO_ORIGEM AS numeric) = 0
+        OR L.ID_RASTREIO_ORIGEM = CAST(:ID_RASTREIO_ORIGEM AS numeric))
+   AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
+ ORDER BY L.DATA_PRODUCAO, L.ID_PALLET, L.ID_LOTE_ENTRADA)"_s;
+
+// Q_InsereLoteEntrada ("OP") with the bounded lock wait of the reading.
+const QString SqlAgruparCaixas =
+    uR"(SELECT /*PRG #5107*/ pkg_lote_entrada.agrupar_caixas(CAST(:IDS AS numeric[]), CAST(:NOVO_PESO AS numeric), CAST(:ESPERA_MS AS numeric)))"_s;
+
+// Q_NovaLoteEntrada ("OP").
+const QString SqlNovaLoteEntrada =
+    uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_LOTE_ENTRADA FROM KORVA_PCP.LOTE_ENTRADA L
+ WHERE L.ID_LOTE_ENTRADA = CAST(:id_novo AS numeric))"_s;
+
 // Q_VerificaRegistroAbate: the read flag of a side and piece of a record.
 const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PEC.REGISTRO_ABATE R
  WHERE R.ID_REGISTRO_ABATE = CAST(:ID_REGISTRO_ABATE AS numeric)
@@ -187,6 +216,9 @@ void LeituraEtiqueta::conectar()
     };
     m_confirmacao.consumirPalletTendal = [this](const QString&, double peso) {
         consumirPalletTendal(peso);
+    };
+    m_confirmacao.consumirPalletAgrupadoPorLote = [this](const QString&, double peso) {
+        consumirPalletAgrupadoPorLote(peso);
     };
     // "F5 - &Confirma" outside a read: the box read is reserved with the
     // wait limit, which then bounds every lock wait of the confirmation.
@@ -660,7 +692,9 @@ void LeituraEtiqueta::despachar(const CodigoEtiqueta& c)
         lerPallet(c);
         return;
     case TipoCodigoEtiqueta::PalletAgrupado:
-        if (forma == 3)
+        if (forma == 3 && c.tipoAgrupado == u"OP"_s)
+            lerPalletAgrupado(c);
+        else if (forma == 3)
             finalD(tr("A leitura de Produtos Agrupados por Lote ainda não está disponível."), 20);
         else
             finalD(tr("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de "
@@ -1723,6 +1757,235 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
     }
     m_mp.lendo_pallet = false;
     e.vLendoPallet = false;
+}
+
+// ---------------------------------------------------------------------------
+// Lot-grouped pallet
+// ---------------------------------------------------------------------------
+
+void LeituraEtiqueta::lerPalletAgrupado(const CodigoEtiqueta& c)
+{
+    EstadoEstacao& e = m_e;
+    e.ValidandoPallet = true;
+    m_mp.vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote(c);
+    e.ValidandoPallet = false;
+    if (!m_mp.vLendoPalletAgrupadoPorLote)
+        return;
+    e.tela.textoEtiqueta = c.codigo;
+    if (!e.tela.f1Aberta)
+        m_estacao.iniciarPesagemAposLeitura();
+}
+
+bool LeituraEtiqueta::alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& c)
+{
+    EstadoEstacao& e = m_e;
+    m_palletAgrupado.clear();
+    m_pesoAgrupado = 0;
+    // 1.
+    QList<CaixaAgrupada> caixas;
+    double total = 0;
+    if (c.camposValidos) {
+        Consulta q(m_base);
+        q.setSql(SqlPalletAgrupadoPorLote);
+        q.bind(u"TIPO"_s, c.tipoAgrupado);
+        q.bind(u"ID_CHAVE"_s, c.chaveAgrupado.toDouble());
+        q.bind(u"CODIGO_PRODUTO"_s, c.codigoProdutoAgrupado.toDouble());
+        q.bind(u"ID_RASTREIO_ORIGEM"_s,
+               e.ordemEstacao().value(u"ID_RECEPCAO_ITEM_RASTREADO"_s).toDouble());
+        q.abrir();
+        while (!q.eof()) {
+            CaixaAgrupada cx;
+            cx.caixa = CaixaPallet{q.campo(u"NUMERO_CAIXA"_s).toString(),
+                                   q.campo(u"ID_LOTE_ENTRADA"_s).toDouble(),
+                                   q.campo(u"CODIGO_PRODUTO"_s).toString(),
+                                   q.campo(u"PESO"_s).toDouble()};
+            cx.idPallet = q.campo(u"ID_PALLET"_s).toDouble();
+            cx.pesoTotalPallet = q.campo(u"PESO_TOTAL_PALLET"_s).toDouble();
+            total = q.campo(u"PESO_TOTAL"_s).toDouble();
+            caixas << cx;
+            q.proximo();
+        }
+    }
+    // 3.
+    if (!caixas.isEmpty()) {
+        e.codigoProduto = caixas.first().caixa.produto;
+        m_estacao.produto().Edit3Exit();
+    }
+    // 4.
+    if (e.tela.formaEntrada != 3)
+        return false;
+    // 5.
+    vTipoEtqAgrupadaPorLote = c.tipoAgrupado;
+    // 6.
+    if (caixas.isEmpty()) {
+        finalR(tr("Pallet não Encontrado!"), 20);
+        return false;
+    }
+    if (total <= 0) {
+        finalR(tr("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor "
+                  "verifique!"),
+               20);
+        return false;
+    }
+    // 7.
+    m_palletAgrupado = caixas;
+    m_pesoAgrupado = total;
+    m_codBarra = c.codigo;
+    m_l.Pesando = true;
+    return true;
+}
+
+void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
+{
+    EstadoEstacao& e = m_e;
+    EstadoLeituraBalanca& l = m_l;
+    const QSqlDatabase db = BaseDados::obter(m_base);
+    const QList<CaixaAgrupada> caixas = m_palletAgrupado;
+    const double total = m_pesoAgrupado;
+    m_mp.vLendoPalletAgrupadoPorLote = false;
+    const auto recusar = [&](const QString& texto, int fonte) {
+        m_estacao.TocarSom(1);
+        e.dialogos->mensagemOperador(texto, fonte);
+        e.v_erro = true;
+        l.Pesando = false;
+        l.confirmaHabilitado = false;
+    };
+    bool falhou = e.v_erro;
+    // 1., 2.
+    if (!falhou && !(peso > 0)) {
+        recusar(tr("O Peso deve ser maior que zero!"), 20);
+        m_estacao.pedirFoco(EstacaoPesagem::Controle::Produto);
+        falhou = true;
+    } else if (!falhou && std::lround(peso * 1000) > std::lround(total * 1000)) {
+        recusar(tr("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"),
+                16);
+        falhou = true;
+    }
+    if (!falhou) {
+        // 3.
+        Transacao transacao(db);
+        try {
+            // The order first: every later lock wait of the transaction is
+            // bounded from here on.
+            falhou = !reservar(0, e.idOrdemEstacao());
+            // 4. A box of exactly the weight is used as it is.
+            double idCaixa = 0;
+            QString numero;
+            const qint64 gramas = std::lround(peso * 1000);
+            for (const CaixaAgrupada& cx : caixas) {
+                if (std::lround(cx.caixa.peso * 1000) == gramas) {
+                    idCaixa = cx.caixa.id;
+                    numero = cx.caixa.numero;
+                    break;
+                }
+            }
+            if (!falhou && idCaixa == 0) {
+                // 5. Otherwise the first boxes that cover the weight; a
+                // pallet whose listed boxes are all taken is dismantled
+                // once they are merged.
+                QStringList ids;
+                QStringList numeros;
+                QList<double> completos;
+                qint64 soma = 0;
+                qint64 somaPallet = 0;
+                for (const CaixaAgrupada& cx : caixas) {
+                    const qint64 g = std::lround(cx.caixa.peso * 1000);
+                    soma += g;
+                    if (cx.idPallet > 0) {
+                        if (somaPallet + g >= std::lround(cx.pesoTotalPallet * 1000)) {
+                            somaPallet = 0;
+                            completos << cx.idPallet;
+                        } else {
+                            somaPallet += g;
+                        }
+                    }
+                    ids << QString::number(cx.caixa.id, 'f', 0);
+                    numeros << cx.caixa.numero;
+                    if (gramas <= soma)
+                        break;
+                }
+                // 6. Merge and split.
+                Consulta q(m_base);
+                q.setSql(SqlAgruparCaixas);
+                q.bind(u"IDS"_s, u"{"_s + ids.join(u","_s) + u"}"_s);
+                q.bind(u"NOVO_PESO"_s, peso);
+                q.bind(u"ESPERA_MS"_s, esperaTravaMs);
+                q.abrir();
+                const double novo = q.campo(0).toDouble();
+                if (novo == -1) {
+                    m_estacao.TocarSom(1);
+                    e.dialogos->mensagemOperador(
+                        tr("A caixa %1 está sendo gravada em outro terminal! Aguarde e leia a "
+                           "etiqueta novamente.")
+                            .arg(numeros.join(u", "_s)),
+                        20);
+                    e.v_erro = true;
+                    falhou = true;
+                } else if (novo > 0) {
+                    Consulta n(m_base);
+                    n.setSql(SqlNovaLoteEntrada);
+                    n.bind(u"id_novo"_s, novo);
+                    n.abrir();
+                    if (!n.eof()) {
+                        idCaixa = novo;
+                        numero = n.campo(u"NUMERO_CAIXA"_s).toString();
+                    }
+                }
+                if (!falhou && idCaixa == 0) {
+                    recusar(tr("Falha na geração da nova pesagem!"), 20);
+                    falhou = true;
+                }
+                // The listed boxes are held from here on: complete pallets
+                // are taken apart (the new boxes with them).
+                if (!falhou)
+                    for (double idPallet : std::as_const(completos))
+                        desmontarPallet(idPallet);
+            }
+            // 7. The chosen box is read and confirmed with the whole weight.
+            if (!falhou) {
+                m_codBarra = numero;
+                e.tela.textoEtiqueta = numero;
+                m_mp.id_lote_entrada = idCaixa;
+                m_caixa = LoteEntrada{};
+                m_caixaLida = false;
+                if (!validarEtiqueta() || !reservar(idCaixa, e.idOrdemEstacao())) {
+                    falhou = true;
+                } else {
+                    m_mp.CodBarra = numero;
+                    m_mp.LeuEtiquetaRastreabilidade = true;
+                    e.tela.textoEtiqueta = numero;
+                    l.Peso_Gravar = peso;
+                    if (l.pesagemManual)
+                        l.pesoDigitado = QString::number(peso, 'f', 3);
+                    l.Nova_Pesagem = true;
+                    l.confirmaHabilitado = true;
+                    e.v_erro = false;
+                    m_estacao.B_ConfirmaClick();
+                    falhou = e.v_erro || !caixaConsumida(idCaixa);
+                }
+            }
+        } catch (const Erro& x) {
+            falhou = true;
+            transacao.desfazer();
+            e.dialogos->erro(x.mensagem() + u"\r"_s + ConfirmacaoPesagem::textoCancelado());
+        }
+        // 8.
+        if (falhou)
+            transacao.desfazer();
+        else
+            transacao.confirmar();
+    }
+    if (falhou)
+        e.v_erro = true;
+    l.Nova_Pesagem = false;
+    m_mp.vLendoPalletAgrupadoPorLote = false;
+    m_palletAgrupado.clear();
+    m_pesoAgrupado = 0;
+    m_mp.LeuEtiquetaRastreabilidade = false;
+    e.tela.textoEtiqueta.clear();
+    m_codBarra.clear();
+    m_estacao.AtualizaGrids();
+    m_estacao.LimpaDados();
 }
 
 } // namespace desossa

@@ -81,6 +81,15 @@ public:
     void consumirPalletTendal(double peso);
     // Shares of `peso` for boxes of `pesos`.
     static QList<double> partesPallet(const QList<double>& pesos, double peso);
+    // A lot-grouped label ("OP" + planning table + product) read in "Leitor
+    // e Balança" lists the planning table's boxes of the product and waits
+    // for its weighing; the confirmation takes the weight from them in list
+    // order: one box of exactly that weight as it is, else the first boxes
+    // that cover it merged into a new box of that weight (and one with the
+    // rest, pkg_lote_entrada.agrupar_caixas), weighed once, in one
+    // transaction, complete pallets dismantled.
+    bool alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& codigo);
+    void consumirPalletAgrupadoPorLote(double peso);
 
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }
@@ -121,6 +130,13 @@ private:
         double peso = 0;
     };
     QList<CaixaPallet> caixasPallet(double idPallet, QStringList* foraDaFamilia);
+    struct CaixaAgrupada
+    {
+        CaixaPallet caixa;
+        double idPallet = 0;
+        double pesoTotalPallet = 0;
+    };
+    void lerPalletAgrupado(const CodigoEtiqueta& codigo);
     bool continuar();
     bool reservar(double idLoteEntrada, double idOrdemProducao);
     bool caixaConsumida(double idLoteEntrada);
@@ -163,6 +179,10 @@ private:
     // cdsPalletTendal: the tendal pallet listed for its weighing.
     QList<CaixaPallet> m_palletTendal;
     double m_idPalletTendal = 0;
+    // cdsPalletAgrupadoPorLote and vTipoEtqAgrupadaPorLote.
+    QList<CaixaAgrupada> m_palletAgrupado;
+    double m_pesoAgrupado = 0;
+    QString vTipoEtqAgrupadaPorLote;
 };
 
 } // namespace desossa
