@@ -5,6 +5,7 @@
 // written and the station ready, hook racks and pallets are confirmed whole
 // or not at all, and a box held by another terminal's open transaction gives
 // a message instead of a frozen station.
+#include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "DialogosTextos.h"
 #include "BaseDados.h"
@@ -65,10 +66,7 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        QFile mapa(m_pasta.filePath(u"portas.ini"_s));
-        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-        mapa.write("LPT1=" + m_pasta.filePath(u"etiquetas.prn"_s).toLocal8Bit() + "\n");
-        mapa.close();
+        teste::mapearPortas(m_pasta.path(), {{"LPT1", "etiquetas.prn"}});
         restaurar();
         dialogos.textos.clear();
     }
