@@ -98,14 +98,45 @@ protected:
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
                  u"WHERE id_pallet IN (501, 502, 511)"_s);
-        // The lot-grouped boxes of planning table 111, without the boxes
+        // The lot-grouped boxes of planning table 111 and reception 812,
+        // without the boxes, items, automatic exits and stock ledger moves
         // their merges made.
-        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_lote_entrada IN (SELECT "
-                 u"id_lote_entrada FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111)"_s);
+        const QString agrupadas =
+            u"SELECT id_lote_entrada FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111 OR "
+            u"id_lote_entrada BETWEEN 541 AND 544 OR id_item_recepcao_produto IN (SELECT "
+            u"id_item_recepcao_produto FROM korva_ven.item_recepcao_produto WHERE "
+            u"id_recepcao_produto = 812)"_s;
+        executar(u"DELETE FROM korva_pec.pesagem_desossa_saida_auto WHERE id_lote_entrada IN (%1)"_s
+                     .arg(agrupadas));
+        executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_lote_entrada IN (%1)"_s.arg(
+            agrupadas));
+        executar(u"DELETE FROM korva_ven.conta_corrente_produto WHERE usuario = current_user OR "
+                 u"id_conta_corrente_produto BETWEEN 9900 AND 9999"_s);
+        executar(u"DELETE FROM korva_ven.item_pedido_lote WHERE id_item_pedido_lote BETWEEN 9900 "
+                 u"AND 9999"_s);
+        executar(u"INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, "
+                 u"id_recepcao_produto, sequencial_produto, numero_caixa, peso, peso_bruto, "
+                 u"quantidade, usuario) SELECT 7580 + l.id_lote_entrada, 812, 4, l.numero_caixa, "
+                 u"l.peso, l.peso + 1.85, 1, 'supervisor' FROM korva_pcp.lote_entrada l WHERE "
+                 u"l.id_lote_entrada BETWEEN 541 AND 544 ON CONFLICT DO NOTHING"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
+                 u"usuario_cancelamento = NULL, bloqueado = 0, id_item_recepcao_produto = 7580 + "
+                 u"id_lote_entrada WHERE id_lote_entrada BETWEEN 541 AND 544"_s);
+        executar(u"DELETE FROM korva_pcp.lote_entrada WHERE id_item_recepcao_produto IN (SELECT "
+                 u"id_item_recepcao_produto FROM korva_ven.item_recepcao_produto WHERE "
+                 u"id_recepcao_produto = 812 AND id_item_recepcao_produto NOT BETWEEN 8121 AND "
+                 u"8124)"_s);
+        executar(u"DELETE FROM korva_ven.item_recepcao_produto WHERE id_recepcao_produto = 812 AND "
+                 u"id_item_recepcao_produto NOT BETWEEN 8121 AND 8124"_s);
+        executar(u"UPDATE korva_ven.recepcao_produto SET tipo_recepcao = 'T' WHERE "
+                 u"id_recepcao_produto = 812"_s);
+        executar(u"DELETE FROM korva_pcp.ordem_producao_terminal WHERE id_ordem_producao = 2099"_s);
+        executar(u"DELETE FROM korva_pcp.ordem_producao WHERE id_ordem_producao = 2099"_s);
         executar(u"DELETE FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111 AND "
                  u"id_lote_entrada NOT IN (531, 532, 533)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
-                 u"usuario_cancelamento = NULL, bloqueado = 0, id_pallet = CASE WHEN "
+                 u"usuario_cancelamento = NULL, bloqueado = 0, especie_movimento = 'PRO', liberado = 1, "
+                 u"id_pallet = CASE WHEN "
                  u"id_lote_entrada = 533 THEN NULL ELSE 511 END WHERE id_lote_entrada IN (531, "
                  u"532, 533)"_s);
     }
@@ -130,6 +161,29 @@ protected:
     }
     // A code typed into the label field Edit6 and Enter (keyboard reader).
     void digitar(const QString& codigo) { estacao->Edit6Enter(codigo); }
+    // A lot-grouped label read (typed, or as a packet of the serial reader)
+    // and its weighing confirmed with the scale's weight.
+    void pesarAgrupado(const QString& etiqueta, double peso, bool serial = false)
+    {
+        if (serial)
+            estacao->leitor().DataPacketLeitorPacket(nullptr, etiqueta);
+        else
+            digitar(etiqueta);
+        ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote)
+            << dialogos.textos.join(u" | "_s).toStdString();
+        estacao->leitura().Peso_Gravar = peso;
+        estacao->leitura().Nova_Pesagem = true;
+        estacao->leitura().confirmaHabilitado = true;
+        estacao->B_ConfirmaClick();
+    }
+    // E − S of product 1004 in the product stock ledger.
+    static double saldoEstoque()
+    {
+        return valor(u"SELECT coalesce(sum(CASE operacao WHEN 'E' THEN quantidade ELSE "
+                     u"-quantidade END), 0) FROM korva_ven.conta_corrente_produto WHERE "
+                     u"sequencial_produto = 4"_s)
+            .toDouble();
+    }
 
     int pesagens(double idOrdem)
     {
@@ -611,18 +665,27 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
         const char* nome;
         double peso;
         QString mensagem;
+        QString antes; // a statement run before the read
     };
     const QList<Caso> casos = {
         {"acima do total", 42.5,
          u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s},
         {"peso zero", 0, u"O Peso deve ser maior que zero!"_s},
-        // The 12 kg box split into 8 and 4 kg, and the 8 kg box refused by
-        // the confirmation's weight limits: the split is undone too.
-        {"caixa recusada", 8, u"Peso Inválido !!! 8.00 abaixo do peso mínimo 10.00"_s},
+        // The 12 and 14 kg boxes merged into 20 and 6 kg, and the new 20 kg
+        // box (a copy of the 14 kg box of an open return) refused by the box
+        // read: the merge is undone too.
+        {"caixa recusada", 20,
+         u"Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma "
+         u"encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta "
+         u"etiqueta!"_s,
+         u"UPDATE korva_pcp.lote_entrada SET especie_movimento = 'DEV', liberado = 0 WHERE "
+         u"id_lote_entrada = 532"_s},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         restaurar();
+        if (!caso.antes.isEmpty())
+            executar(caso.antes);
         EstacaoPesagem& s = abrir(2, 2001, 3);
         digitar(u"OP00000011100001004"_s);
         ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
@@ -669,6 +732,307 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
     EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111"_s)
                   .toInt(),
               3);
+}
+
+// A lot-grouped weighing has no weight limits: its box is made of the
+// weight itself. A weighing of the product on the scale is still held to
+// the product's limits.
+TEST_F(Leitura, PesagemAgrupadaSemLimitesDePeso)
+{
+    struct Caso
+    {
+        QString codigo; // empty: the product typed, form "Balança"
+        QString mensagem; // empty: recorded
+    };
+    const QList<Caso> casos = {
+        {u"OP00000011100001004"_s, QString()},
+        {u"RP00000081200001004"_s, QString()},
+        {QString(), u"Peso Inválido !!! 8.00 abaixo do peso mínimo 10.00"_s},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo.toStdString());
+        restaurar();
+        EstacaoPesagem& s = abrir(2, 2001, caso.codigo.isEmpty() ? 0 : 3);
+        if (caso.codigo.isEmpty()) {
+            s.estado().codigoProduto = u"1004"_s;
+            s.produto().Edit3Exit();
+        } else {
+            digitar(caso.codigo);
+        }
+        ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        s.leitura().Peso_Gravar = 8;
+        s.leitura().Nova_Pesagem = true;
+        s.leitura().confirmaHabilitado = true;
+        s.B_ConfirmaClick();
+        EXPECT_EQ(dialogos.textos.join(u" | "_s), caso.mensagem);
+        EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE "
+                        u"id_ordem_producao = 2001 AND peso = 8"_s)
+                      .toInt(),
+                  caso.mensagem.isEmpty() ? 1 : 0);
+        EXPECT_FALSE(confirmacao->materiaPrima().pesagemAgrupadaPorLote);
+    }
+}
+
+// A lot-grouped label moves the order list to its order (the planning
+// table's order of the product, or the reception's), and sets the reel and
+// hook-rack tares to 0 with the tare and net labels following.
+TEST_F(Leitura, EtiquetaAgrupadaLevaAListaDeOrdens)
+{
+    executar(u"INSERT INTO korva_pcp.ordem_producao SELECT (jsonb_populate_record(NULL::"
+             u"korva_pcp.ordem_producao, to_jsonb(o) || jsonb_build_object('id_ordem_producao', "
+             u"2099, 'id_recepcao_produto', 812))).* FROM korva_pcp.ordem_producao o WHERE "
+             u"o.id_ordem_producao = 2006"_s);
+    executar(u"INSERT INTO korva_pcp.ordem_producao_terminal (id_ordem_producao, "
+             u"id_parametro_balanca) VALUES (2099, 1)"_s);
+    struct Caso
+    {
+        QString etiqueta;
+        double ordem;
+    };
+    const QList<Caso> casos = {
+        // No order of planning table 111 today: the list stays where it is.
+        {u"OP00000011100001004"_s, 2001},
+        {u"RP00000081200001004"_s, 2099},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta.toStdString());
+        EstacaoPesagem& s = abrir(2, 2001, 3);
+        s.produto().sairTaraCarretilha(u"2.5"_s);
+        ASSERT_DOUBLE_EQ(s.produto().taras().taraCarretilha(), 2.5);
+        s.leitura().brutoExibido = u"30.000"_s;
+        digitar(caso.etiqueta);
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_EQ(s.estado().idOrdemEstacao(), caso.ordem);
+        EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
+        EXPECT_DOUBLE_EQ(s.produto().taras().taraCarretilha(), 0);
+        EXPECT_DOUBLE_EQ(s.produto().taras().taraGancheira(), 0);
+        EXPECT_DOUBLE_EQ(s.leitura().taraBobina, 0);
+        EXPECT_DOUBLE_EQ(s.leitura().taraExibida, s.produto().taras().taraTotal());
+        EXPECT_EQ(s.leitura().liquidoExibido,
+                  TarasEstacao::formatarPeso(30 - s.produto().taras().taraTotal()));
+    }
+}
+
+// A merge takes the listed boxes' automatic-exit records and stock ledger
+// along, for a production order's boxes ("OP": the ledger's document is the
+// box) and a reception's ("RP": the reception item): the distinct weighings
+// of the records go to the new boxes in order (the first new box the first
+// one), each new box enters the ledger with its weight, each listed box
+// leaves it, and the product's balance does not move.
+TEST_F(Leitura, AgrupamentoLevaSaidasAutomaticasEEstoque)
+{
+    struct Caso
+    {
+        QString etiqueta;
+        double ordem;
+        int caixa1, caixa2; // the first two boxes of the list, merged by 20 kg
+        QString documento;  // the ledger's document of a box l
+        QString resto;      // the second new box's weight
+        QString movimentos; // the ledger moves of the merge
+    };
+    const QList<Caso> casos = {
+        {u"OP00000011100001004"_s, 2001, 531, 532, u"l.id_lote_entrada"_s, u"6.000"_s,
+         u"E:20.000:1: E:6.000:1: S:14.000:1:00019532 S:12.000:1:00019531"_s},
+        {u"RP00000081200001004"_s, 2006, 541, 542, u"l.id_item_recepcao_produto"_s,
+         u"5.000"_s, u"E:20.000:1: E:5.000:1: S:15.000:1:00019542 S:10.000:1:00019541"_s},
+    };
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(u"SELECT id_pesagem_desossa FROM korva_pec.pesagem_desossa WHERE "
+                       u"id_ordem_producao NOT IN (2001, 1003, 1002, 2006, 1001) ORDER BY 1 "
+                       u"LIMIT 2"_s));
+    ASSERT_TRUE(q.next());
+    const QString w1 = q.value(0).toString();
+    ASSERT_TRUE(q.next());
+    const QString w2 = q.value(0).toString();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta.toStdString());
+        restaurar();
+        // The production boxes' entries (the reception's are in the demo).
+        executar(u"INSERT INTO korva_ven.conta_corrente_produto (id_conta_corrente_produto, "
+                 u"codigo_empresa, data_movimento, operacao, especie_movimento, tipo_movimento, "
+                 u"sequencial_produto, id_documento, historico, quantidade, "
+                 u"quantidade_secundaria, codigo_almoxarifado, usuario) SELECT 9370 + "
+                 u"id_lote_entrada, 1, localtimestamp(0), 'E', 'PRO', 1, 4, "
+                 u"id_lote_entrada, numero_caixa, peso, 1, 1, 'supervisor' FROM "
+                 u"korva_pcp.lote_entrada WHERE id_lote_entrada IN (531, 532)"_s);
+        executar(u"INSERT INTO korva_pec.pesagem_desossa_saida_auto (id_pesagem_desossa_saida_auto, "
+                 u"id_pesagem_desossa, id_lote_entrada) VALUES (9901, %1, %3), (9902, %2, %4), "
+                 u"(9903, %2, %3)"_s.arg(w2, w1)
+                     .arg(caso.caixa1)
+                     .arg(caso.caixa2));
+        const double saldo = saldoEstoque();
+        abrir(2, caso.ordem, 3);
+        pesarAgrupado(caso.etiqueta, 20);
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_EQ(pesagens(caso.ordem), 1);
+        EXPECT_NEAR(saldoEstoque(), saldo, 1e-9);
+        const QString listadas = u"%1, %2"_s.arg(caso.caixa1).arg(caso.caixa2);
+        const QString novas =
+            u"SELECT l.id_lote_entrada FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada > "
+            u"544 AND l.usuario_criacao = current_user AND l.sequencial_produto = 4"_s;
+        // The weighings of the records, in order, on the new boxes.
+        EXPECT_EQ(valor(u"SELECT string_agg(l.peso || ':' || s.id_pesagem_desossa, ' ' ORDER BY "
+                        u"l.id_lote_entrada) FROM korva_pec.pesagem_desossa_saida_auto s JOIN "
+                        u"korva_pcp.lote_entrada l ON l.id_lote_entrada = s.id_lote_entrada "
+                        u"WHERE l.id_lote_entrada IN (%1) OR l.id_lote_entrada IN (%2)"_s
+                            .arg(listadas, novas))
+                      .toString(),
+                  u"20.000:%1 %2:%3"_s.arg(w1, caso.resto, w2));
+        // Each new box entered with its weight, number and one piece; each
+        // listed box left with its weight and number.
+        EXPECT_EQ(valor(u"SELECT string_agg(c.operacao || ':' || c.quantidade || ':' || "
+                        u"c.quantidade_secundaria || ':' || CASE c.operacao WHEN 'S' THEN "
+                        u"c.historico ELSE '' END, ' ' ORDER BY c.operacao, c.quantidade DESC) "
+                        u"FROM korva_ven.conta_corrente_produto c WHERE c.usuario = "
+                        u"current_user"_s)
+                      .toString(),
+                  caso.movimentos);
+        EXPECT_EQ(valor(u"SELECT count(*) FROM korva_ven.conta_corrente_produto c JOIN "
+                        u"korva_pcp.lote_entrada l ON %2 = c.id_documento AND l.numero_caixa = "
+                        u"c.historico WHERE c.usuario = current_user AND c.operacao = 'E' AND "
+                        u"l.id_lote_entrada IN (%1)"_s.arg(novas, caso.documento))
+                      .toInt(),
+                  2);
+    }
+}
+
+// A reception's lot-grouped label ("RP"): a box of exactly the weight is
+// weighed as it is; otherwise the reception items of the first boxes that
+// cover the weight are replaced by new items of the weight and of the rest
+// (copies of the oldest listed item, numbers of the reception's company),
+// each with its new box; the listed boxes are kept as consumed and detached
+// from their removed items. Through the keyboard field and the serial
+// reader alike.
+TEST_F(Leitura, PalletAgrupadoPorRecepcaoPesado)
+{
+    const QString etiqueta = u"RP00000081200001004"_s;
+    abrir(2, 2006, 3);
+    pesarAgrupado(etiqueta, 15);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_lote_entrada = 542 "
+                    u"AND peso = 15 AND id_ordem_producao = 2006"_s)
+                  .toInt(),
+              1);
+    const QString itens =
+        u"SELECT string_agg(i.peso || '/' || i.peso_bruto || '/' || i.quantidade || '/' || "
+        u"coalesce(l.peso || '/' || l.cancelado || '/' || (l.numero_caixa = i.numero_caixa), "
+        u"'-'), ' ' ORDER BY i.id_item_recepcao_produto) FROM korva_ven.item_recepcao_produto i "
+        u"LEFT JOIN korva_pcp.lote_entrada l ON l.id_item_recepcao_produto = "
+        u"i.id_item_recepcao_produto WHERE i.id_recepcao_produto = 812"_s;
+    EXPECT_EQ(valor(itens).toString(),
+              u"10.000/11.850/1/10.000/0/true 15.000/16.850/1/15.000/1/true "
+              u"18.500/20.350/1/18.500/0/true 12.000/13.850/1/12.000/0/true"_s);
+
+    // 20 kg of 10 + 18.5: a new item and box of 20 kg, weighed, and one of
+    // 8.5 kg in stock.
+    dialogos.textos.clear();
+    pesarAgrupado(etiqueta, 20, true);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(valor(itens).toString(),
+              u"15.000/16.850/1/15.000/1/true 12.000/13.850/1/12.000/0/true "
+              u"20.000/20.000/1/20.000/1/true 8.500/8.500/1/8.500/0/true"_s);
+    EXPECT_EQ(valor(u"SELECT string_agg(id_lote_entrada || ':' || cancelado || ':' || "
+                    u"coalesce(id_item_recepcao_produto, 0), ' ' ORDER BY id_lote_entrada) FROM "
+                    u"korva_pcp.lote_entrada WHERE id_lote_entrada IN (541, 543)"_s)
+                  .toString(),
+              u"541:1:0 543:1:0"_s);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa p JOIN "
+                    u"korva_pcp.lote_entrada l ON l.id_lote_entrada = p.id_lote_entrada JOIN "
+                    u"korva_ven.item_recepcao_produto i ON i.id_item_recepcao_produto = "
+                    u"l.id_item_recepcao_produto WHERE p.id_ordem_producao = 2006 AND p.peso = 20 "
+                    u"AND i.usuario = current_user"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(pesagens(2006), 2);
+    pronta();
+}
+
+// A reception's weighing refused before or while its items are merged:
+// nothing of the reception is weighed, merged, removed or consumed. An
+// export reception's order binding is removed with its item; any other
+// reception's binding refuses the merge.
+TEST_F(Leitura, PalletAgrupadoPorRecepcaoRecusadoInteiro)
+{
+    struct Caso
+    {
+        const char* nome;
+        double peso;
+        QString mensagem;
+        QString antes; // a statement run before the read
+        bool trava = false;
+        bool doBanco = false; // refused by the server's merge
+    };
+    const QString vinculo =
+        u"INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, "
+        u"id_item_recepcao_produto, peso, quantidade) VALUES (9901, 77, 8121, 10, 1)"_s;
+    const QList<Caso> casos = {
+        {"acima do total", 55.6,
+         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s},
+        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s},
+        {"caixa presa", 20,
+         u"A caixa 00019541, 00019542 está sendo gravada em outro terminal! Aguarde e leia a "
+         u"etiqueta novamente."_s,
+         QString(), true},
+        {"vinculada a pedido", 20,
+         u"A caixa 00019541 está vinculada a um pedido e não pode ser agrupada!"_s, vinculo,
+         false, true},
+    };
+    const QString estado =
+        u"SELECT string_agg(l.id_lote_entrada || ':' || l.cancelado || ':' || "
+        u"coalesce(l.id_item_recepcao_produto, 0), ' ' ORDER BY l.id_lote_entrada) FROM "
+        u"korva_pcp.lote_entrada l WHERE l.id_lote_entrada BETWEEN 541 AND 544 OR "
+        u"l.id_item_recepcao_produto IN (SELECT id_item_recepcao_produto FROM "
+        u"korva_ven.item_recepcao_produto WHERE id_recepcao_produto = 812)"_s;
+    const QString intacto = u"541:0:8121 542:0:8122 543:0:8123 544:0:8124"_s;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        restaurar();
+        if (!caso.antes.isEmpty())
+            executar(caso.antes);
+        const double saldo = saldoEstoque();
+        EstacaoPesagem& s = abrir(2, 2006, 3);
+        QSqlDatabase outro = outraSessao(u"outro_terminal_recepcao"_s);
+        if (caso.trava) {
+            executar(u"BEGIN"_s, outro);
+            executar(u"SELECT 1 FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 541 FOR "
+                     u"UPDATE"_s,
+                     outro);
+        }
+        pesarAgrupado(u"RP00000081200001004"_s, caso.peso);
+        if (caso.trava)
+            executar(u"ROLLBACK"_s, outro);
+        if (caso.doBanco) {
+            // The server's refusal in the error box (its wording around it).
+            ASSERT_EQ(dialogos.textos.size(), 1);
+            EXPECT_TRUE(dialogos.textos.first().contains(caso.mensagem))
+                << dialogos.textos.first().toStdString();
+            EXPECT_TRUE(dialogos.textos.first().endsWith(u"\r"_s +
+                                                         ConfirmacaoPesagem::textoCancelado()));
+        } else {
+            EXPECT_EQ(dialogos.textos.join(u" | "_s), caso.mensagem);
+        }
+        EXPECT_EQ(pesagens(2006), 0);
+        EXPECT_EQ(valor(estado).toString(), intacto);
+        EXPECT_NEAR(saldoEstoque(), saldo, 1e-9);
+        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        pronta();
+        (void)s;
+    }
+
+    // An export reception: the binding goes with the removed item.
+    restaurar();
+    executar(vinculo);
+    executar(u"UPDATE korva_ven.recepcao_produto SET tipo_recepcao = 'X' WHERE "
+             u"id_recepcao_produto = 812"_s);
+    abrir(2, 2006, 3);
+    pesarAgrupado(u"RP00000081200001004"_s, 20);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2006), 1);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_ven.item_pedido_lote WHERE id_item_pedido_lote = "
+                    u"9901"_s)
+                  .toInt(),
+              0);
 }
 
 // The box read's own checks in "Leitor", each with its message; nothing is

@@ -539,8 +539,9 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     l.PesoMinimoBalanca = c.minimo;
     c.idPesagem = sequencia("KORVA_PEC.SQ_PESAGEM_DESOSSA");
 
-    // 20. Weight limits.
-    const bool semLimite = c.forma == 1 || c.forma == 2 || (c.gancheira && c.N != 1);
+    // 20. Weight limits (none for a lot-grouped weighing).
+    const bool semLimite = c.forma == 1 || c.forma == 2 || (c.gancheira && c.N != 1) ||
+                           m_mp.pesagemAgrupadaPorLote;
     if (!semLimite && (c.P < c.minimo || c.P > c.maximo)) {
         if (e.tela.f1Aberta)
             m_estacao.SpeedButton10Click();

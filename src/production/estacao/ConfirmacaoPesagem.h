@@ -69,6 +69,9 @@ struct DESOSSA_PRODUCTION_EXPORT MateriaPrimaConfirmacao
     bool lendo_pallet = false;
     bool vLendoPalletTendal = false;
     bool vLendoPalletAgrupadoPorLote = false;
+    // A lot-grouped weighing is being confirmed: its box was made of the
+    // weight itself, so the product's weight limits do not apply.
+    bool pesagemAgrupadaPorLote = false;
     bool erroEtqGancheira = false;
     CaixaLidaConfirmacao Q_LoteEntrada;
     QVariant loteEtiqueta; // Q_RegistroAbate: LOTE_ETIQUETA

@@ -121,19 +121,27 @@ const QString SqlValidaPalletTendal =
    AND NVL(L.CANCELADO, 0) = 0
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA))"_s;
 
-// Q_PalletAgrupadoPorLote, kind "OP": the live boxes of a planning table for
-// one product (its code as a number), of the tracking origin given (0: any),
-// not yet weighed in deboning, oldest production first, pallet by pallet;
-// with each pallet's listed weight and the total.
+// Q_PalletAgrupadoPorLote: the live boxes of one product (its code as a
+// number), of the tracking origin given (0: any), not yet weighed in
+// deboning: kind "OP" those of a planning table, kind "RP" those of a
+// reception's items (ID_PALLET then holds the reception); oldest production
+// first, pallet by pallet; with each pallet's listed weight and the total.
 const QString SqlPalletAgrupadoPorLote =
     uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE_ENTRADA, L.PESO, L.ID_PALLET,
        P.CODIGO_PRODUTO, SUM(L.PESO) OVER (PARTITION BY L.ID_PALLET) PESO_TOTAL_PALLET,
        SUM(L.PESO) OVER () PESO_TOTAL
-  FROM KORVA_PCP.LOTE_ENTRADA L
+  FROM (SELECT L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE_ENTRADA, L.PESO, L.ID_PALLET,
+               L.SEQUENCIAL_PRODUTO, L.ID_RASTREIO_ORIGEM, L.EXPEDIDO, L.CANCELADO
+          FROM KORVA_PCP.LOTE_ENTRADA L
+         WHERE CAST(:TIPO AS varchar) = 'OP' AND L.ID_TABELA_PCP = CAST(:ID_CHAVE AS numeric)
+        UNION ALL
+        SELECT L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE_ENTRADA, L.PESO, I.ID_RECEPCAO_PRODUTO,
+               L.SEQUENCIAL_PRODUTO, L.ID_RASTREIO_ORIGEM, L.EXPEDIDO, L.CANCELADO
+          FROM KORVA_VEN.ITEM_RECEPCAO_PRODUTO I
+          JOIN KORVA_PCP.LOTE_ENTRADA L ON L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO
+         WHERE CAST(:TIPO AS varchar) = 'RP' AND I.ID_RECEPCAO_PRODUTO = CAST(:ID_CHAVE AS numeric)) L
   JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
- WHERE CAST(:TIPO AS varchar) = 'OP'
-   AND L.ID_TABELA_PCP = CAST(:ID_CHAVE AS numeric)
-   AND CASE WHEN P.CODIGO_PRODUTO ~ '^[0-9]{1,18}$' THEN CAST(P.CODIGO_PRODUTO AS numeric) END
+ WHERE CASE WHEN P.CODIGO_PRODUTO ~ '^[0-9]{1,18}$' THEN CAST(P.CODIGO_PRODUTO AS numeric) END
        = CAST(:CODIGO_PRODUTO AS numeric)
    AND NVL(L.EXPEDIDO, 0) = 0 AND NVL(L.CANCELADO, 0) = 0
    AND (CAST(:ID_RASTREIO_ORIGEM AS numeric) = 0
@@ -141,14 +149,35 @@ const QString SqlPalletAgrupadoPorLote =
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
  ORDER BY L.DATA_PRODUCAO, L.ID_PALLET, L.ID_LOTE_ENTRADA)"_s;
 
-// Q_InsereLoteEntrada ("OP") with the bounded lock wait of the reading.
+// Q_InsereLoteEntrada with the bounded lock wait of the reading: "OP"
+// merges boxes, "RP" the reception items of boxes (the new item's id).
 const QString SqlAgruparCaixas =
     uR"(SELECT /*PRG #5107*/ pkg_lote_entrada.agrupar_caixas(CAST(:IDS AS numeric[]), CAST(:NOVO_PESO AS numeric), CAST(:ESPERA_MS AS numeric)))"_s;
+const QString SqlAgruparItensRecepcao =
+    uR"(SELECT /*PRG #5107*/ pkg_lote_entrada.agrupar_itens_recepcao(CAST(:IDS AS numeric[]), CAST(:NOVO_PESO AS numeric), CAST(:ESPERA_MS AS numeric)))"_s;
 
-// Q_NovaLoteEntrada ("OP").
+// Q_NovaLoteEntrada: the new box by its id ("OP") or by its reception item
+// ("RP").
 const QString SqlNovaLoteEntrada =
     uR"(SELECT /*PRG #5107*/ L.NUMERO_CAIXA, L.ID_LOTE_ENTRADA FROM KORVA_PCP.LOTE_ENTRADA L
- WHERE L.ID_LOTE_ENTRADA = CAST(:id_novo AS numeric))"_s;
+ WHERE (CAST(:tipo AS varchar) = 'RP' AND L.ID_ITEM_RECEPCAO_PRODUTO = CAST(:id_novo AS numeric))
+    OR (CAST(:tipo AS varchar) <> 'RP' AND L.ID_LOTE_ENTRADA = CAST(:id_novo AS numeric))
+ ORDER BY L.ID_LOTE_ENTRADA DESC LIMIT 1)"_s;
+
+// The order a lot-grouped label feeds: of its planning table ("OP") or its
+// reception ("RP"), for the box's product on the panel's date, bound to this
+// terminal when orders are.
+const QString SqlOrdemAgrupada = uR"(SELECT /*PRG #5107*/ ordp.id_ordem_producao
+  FROM KORVA_PCP.ORDEM_PRODUCAO ordp
+ WHERE ((CAST(:tipo AS varchar) = 'RP' AND ordp.id_recepcao_produto = CAST(:id_chave AS numeric))
+        OR (CAST(:tipo AS varchar) <> 'RP' AND ordp.id_tabela_pcp = CAST(:id_chave AS numeric)))
+   AND ordp.sequencial_produto = CAST(:sequencial_produto AS numeric)
+   AND CAST(ordp.data AS date) = CAST(:data_desossa AS date)
+   AND (CAST(:controla_producao_terminal AS numeric) = 0
+        OR EXISTS (SELECT 1 FROM KORVA_PCP.ORDEM_PRODUCAO_TERMINAL OPT
+                     JOIN KORVA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA
+                    WHERE OPT.ID_ORDEM_PRODUCAO = ordp.id_ordem_producao AND PB.ESTACAO = :terminal))
+ ORDER BY ordp.id_ordem_producao LIMIT 1)"_s;
 
 // Q_VerificaRegistroAbate: the read flag of a side and piece of a record.
 const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PEC.REGISTRO_ABATE R
@@ -692,10 +721,8 @@ void LeituraEtiqueta::despachar(const CodigoEtiqueta& c)
         lerPallet(c);
         return;
     case TipoCodigoEtiqueta::PalletAgrupado:
-        if (forma == 3 && c.tipoAgrupado == u"OP"_s)
+        if (forma == 3)
             lerPalletAgrupado(c);
-        else if (forma == 3)
-            finalD(tr("A leitura de Produtos Agrupados por Lote ainda não está disponível."), 20);
         else
             finalD(tr("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de "
                       "Produtos Agrupados por Lote! "),
@@ -1766,9 +1793,9 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
 void LeituraEtiqueta::lerPalletAgrupado(const CodigoEtiqueta& c)
 {
     EstadoEstacao& e = m_e;
-    e.ValidandoPallet = true;
+    // Unlike a pallet ("P"), the label is not being validated here: the
+    // order list follows the label to its order.
     m_mp.vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote(c);
-    e.ValidandoPallet = false;
     if (!m_mp.vLendoPalletAgrupadoPorLote)
         return;
     e.tela.textoEtiqueta = c.codigo;
@@ -1806,10 +1833,29 @@ bool LeituraEtiqueta::alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& c)
             q.proximo();
         }
     }
-    // 3.
     if (!caixas.isEmpty()) {
         e.codigoProduto = caixas.first().caixa.produto;
+        // 2. The order of the label's planning table (or reception) for the
+        // box's product.
+        m_caixaLida = false;
+        abrirCaixa(caixas.first().caixa.numero);
+        if (m_caixa.existe()) {
+            Consulta q(m_base);
+            q.setSql(SqlOrdemAgrupada);
+            q.bind(u"tipo"_s, c.tipoAgrupado);
+            q.bind(u"id_chave"_s, c.chaveAgrupado.toDouble());
+            q.bind(u"sequencial_produto"_s, m_caixa.sequencialProduto);
+            q.bind(u"data_desossa"_s, e.painel.dataProducao);
+            q.bind(u"controla_producao_terminal"_s,
+                   e.painel.parametros.controlaProducaoTerminal);
+            q.bind(u"terminal"_s, e.painel.nomeTerminal);
+            q.abrir();
+            if (!q.eof() && !e.ValidandoPallet)
+                m_estacao.selecionarOrdem(q.campo(0).toDouble());
+        }
+        // 3.
         m_estacao.produto().Edit3Exit();
+        m_estacao.produto().zerarTarasCarretilhaGancheira();
     }
     // 4.
     if (e.tela.formaEntrada != 3)
@@ -1883,6 +1929,9 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
                 // 5. Otherwise the first boxes that cover the weight; a
                 // pallet whose listed boxes are all taken is dismantled
                 // once they are merged.
+                // A reception's list ("RP") merges reception items and
+                // takes no pallet apart.
+                const bool recepcao = vTipoEtqAgrupadaPorLote == u"RP"_s;
                 QStringList ids;
                 QStringList numeros;
                 QList<double> completos;
@@ -1894,7 +1943,8 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
                     if (cx.idPallet > 0) {
                         if (somaPallet + g >= std::lround(cx.pesoTotalPallet * 1000)) {
                             somaPallet = 0;
-                            completos << cx.idPallet;
+                            if (!recepcao)
+                                completos << cx.idPallet;
                         } else {
                             somaPallet += g;
                         }
@@ -1906,7 +1956,7 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
                 }
                 // 6. Merge and split.
                 Consulta q(m_base);
-                q.setSql(SqlAgruparCaixas);
+                q.setSql(recepcao ? SqlAgruparItensRecepcao : SqlAgruparCaixas);
                 q.bind(u"IDS"_s, u"{"_s + ids.join(u","_s) + u"}"_s);
                 q.bind(u"NOVO_PESO"_s, peso);
                 q.bind(u"ESPERA_MS"_s, esperaTravaMs);
@@ -1925,9 +1975,12 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
                     Consulta n(m_base);
                     n.setSql(SqlNovaLoteEntrada);
                     n.bind(u"id_novo"_s, novo);
+                    n.bind(u"tipo"_s, recepcao ? u"RP"_s : u"OP"_s);
                     n.abrir();
+                    if (recepcao)
+                        id_item_recepcao_produto = novo;
                     if (!n.eof()) {
-                        idCaixa = novo;
+                        idCaixa = n.campo(u"ID_LOTE_ENTRADA"_s).toDouble();
                         numero = n.campo(u"NUMERO_CAIXA"_s).toString();
                     }
                 }
@@ -1960,6 +2013,9 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
                     l.Nova_Pesagem = true;
                     l.confirmaHabilitado = true;
                     e.v_erro = false;
+                    m_mp.pesagemAgrupadaPorLote = true;
+                    const auto semLimite =
+                        qScopeGuard([this] { m_mp.pesagemAgrupadaPorLote = false; });
                     m_estacao.B_ConfirmaClick();
                     falhou = e.v_erro || !caixaConsumida(idCaixa);
                 }

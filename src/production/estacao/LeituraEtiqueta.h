@@ -81,13 +81,16 @@ public:
     void consumirPalletTendal(double peso);
     // Shares of `peso` for boxes of `pesos`.
     static QList<double> partesPallet(const QList<double>& pesos, double peso);
-    // A lot-grouped label ("OP" + planning table + product) read in "Leitor
-    // e Balança" lists the planning table's boxes of the product and waits
-    // for its weighing; the confirmation takes the weight from them in list
-    // order: one box of exactly that weight as it is, else the first boxes
-    // that cover it merged into a new box of that weight (and one with the
-    // rest, pkg_lote_entrada.agrupar_caixas), weighed once, in one
-    // transaction, complete pallets dismantled.
+    // A lot-grouped label ("OP" + planning table + product, or "RP" +
+    // reception + product) read in "Leitor e Balança" lists the planning
+    // table's (the reception's) boxes of the product, moves the order list
+    // to the label's order and waits for its weighing; the confirmation
+    // takes the weight from them in list order: one box of exactly that
+    // weight as it is, else the first boxes that cover it merged into a new
+    // box of that weight (and one with the rest: pkg_lote_entrada.
+    // agrupar_caixas, or agrupar_itens_recepcao for a reception's items),
+    // weighed once without the product's weight limits, in one transaction;
+    // complete pallets of an "OP" list are dismantled.
     bool alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& codigo);
     void consumirPalletAgrupadoPorLote(double peso);
 
@@ -110,6 +113,8 @@ public:
     double minimoMesesCronologia = 0;
     double maximoMesesCronologia = 0;
     QString v_tipo_recepcao;
+    // The new reception item of the last "RP" merge.
+    double id_item_recepcao_produto = 0;
 
 private:
     enum class Leitura { Caixa, Validacao };

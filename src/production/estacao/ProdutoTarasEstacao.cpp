@@ -118,6 +118,25 @@ void ProdutoTarasEstacao::taraAlterada(TarasEstacao::FormatoPeso formato)
     emit m_estacao.telaAlterada();
 }
 
+void ProdutoTarasEstacao::zerarTarasCarretilhaGancheira()
+{
+    sincronizar();
+    m_taras.zerarTarasCarretilhaGancheira();
+    copiarTaras();
+    if (m_taras.camposTaraVisiveis()) {
+        EstadoLeituraBalanca& l = *m_estado.leitura;
+        const double total = m_taras.taraTotal();
+        bool ok = false;
+        double bruto = QLocale::c().toDouble(l.brutoExibido.trimmed(), &ok);
+        if (!ok)
+            bruto = 0;
+        l.taraExibida = total;
+        l.liquidoExibido = TarasEstacao::formatarPeso(bruto - total);
+    }
+    emit alterado();
+    emit m_estacao.telaAlterada();
+}
+
 void ProdutoTarasEstacao::aplicarTaras(const TarasEstacao::Resultado& r)
 {
     copiarTaras();

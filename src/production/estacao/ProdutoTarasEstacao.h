@@ -91,6 +91,9 @@ public:
     void copiarTaras();
     // The tare total changed: tare, net and Edit2 displays follow it.
     void taraAlterada(TarasEstacao::FormatoPeso formato = TarasEstacao::FormatoPeso::Curto);
+    // Reel and hook-rack tares set to 0; when either field is shown the tare
+    // and net labels follow the new tare total.
+    void zerarTarasCarretilhaGancheira();
     // Scale switch off and "F1-&Abrir" back in green.
     void desligarBalanca();
     // Shows a message; a refusal sets v_erro.

@@ -123,6 +123,18 @@ public:
     Resultado escolherRecipiente(int indice);     // cmbRecipienteIndustrial closed
     Resultado sairVaras(const QString& digitado); // edtVaras left
     void definirPecasGancheira(int pecas);        // SpinGancheira
+    // A lot-grouped label was listed: the reel and hook-rack tare fields
+    // are set to 0 (its weight is the merged boxes' net weight).
+    void zerarTarasCarretilhaGancheira()
+    {
+        m_taraCarretilha = 0;
+        m_taraGancheira = 0;
+    }
+    // NumEdit1 or the hook-rack tare field is shown.
+    bool camposTaraVisiveis() const
+    {
+        return m_painelVisivel && (painelGancheiraVisivel() || taraGancheiraVisivel());
+    }
 
     // --- What the panel shows ---
     bool painelVisivel() const { return m_painelVisivel; } // Panel3
