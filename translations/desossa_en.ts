@@ -853,10 +853,6 @@ Check whether one of them is installed!</translation>
         <translation>The entry form Reader is needed to read a hook rack label! </translation>
     </message>
     <message>
-        <source>A leitura de Produtos Agrupados por Lote ainda não está disponível.</source>
-        <translation>Reading products grouped by lot is not available yet.</translation>
-    </message>
-    <message>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>The entry form Reader and Scale is needed to read products grouped by lot! </translation>
     </message>
@@ -1031,6 +1027,10 @@ Check whether one of them is installed!</translation>
     <message>
         <source>Falha na geração da nova pesagem!</source>
         <translation>The new weighing could not be generated!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>Attention! The product must be entered. </translation>
     </message>
 </context>
 <context>

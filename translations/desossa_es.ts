@@ -853,10 +853,6 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Es necesario informar la forma de entrada Lector para la lectura de la etiqueta del gancho! </translation>
     </message>
     <message>
-        <source>A leitura de Produtos Agrupados por Lote ainda não está disponível.</source>
-        <translation>La lectura de Productos Agrupados por Lote aún no está disponible.</translation>
-    </message>
-    <message>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>¡Es necesario informar la forma de entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
@@ -1031,6 +1027,10 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Falla en la generación del nuevo pesaje!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>¡Atención! Es necesario informar el producto. </translation>
     </message>
 </context>
 <context>

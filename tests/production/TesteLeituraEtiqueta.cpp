@@ -15,6 +15,7 @@
 #include "Espera.h"
 #include "EstacaoPesagem.h"
 #include "EstadoLeituraBalanca.h"
+#include "Janelas.h"
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
 #include "LoteEntrada.h"
@@ -23,6 +24,8 @@
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "TF_PesagemDesossaLeituraEtiqueta.h"
+#include "ModeloPesquisa.h"
+#include "TF_PesquisaGlobal5.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,6 +34,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -669,8 +674,8 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
     };
     const QList<Caso> casos = {
         {"acima do total", 42.5,
-         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s},
-        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s},
+         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s, {}},
+        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s, {}},
         // The 12 and 14 kg boxes merged into 20 and 6 kg, and the new 20 kg
         // box (a copy of the 14 kg box of an open return) refused by the box
         // read: the merge is undone too.
@@ -968,8 +973,8 @@ TEST_F(Leitura, PalletAgrupadoPorRecepcaoRecusadoInteiro)
         u"id_item_recepcao_produto, peso, quantidade) VALUES (9901, 77, 8121, 10, 1)"_s;
     const QList<Caso> casos = {
         {"acima do total", 55.6,
-         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s},
-        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s},
+         u"O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"_s, {}},
+        {"peso zero", 0, u"O Peso deve ser maior que zero!"_s, {}},
         {"caixa presa", 20,
          u"A caixa 00019541, 00019542 está sendo gravada em outro terminal! Aguarde e leia a "
          u"etiqueta novamente."_s,
@@ -1033,6 +1038,117 @@ TEST_F(Leitura, PalletAgrupadoPorRecepcaoRecusadoInteiro)
                     u"9901"_s)
                   .toInt(),
               0);
+}
+
+// The lot-grouped label search lists a product's production-order labels
+// (products that move by lot) and reception labels with their weights; the
+// product code is a bound value, never statement text.
+TEST_F(Leitura, PesquisaDeEtiquetasAgrupadas)
+{
+    const auto etiquetas = [](const QString& produto) {
+        const LeituraEtiqueta::PesquisaAgrupada p =
+            LeituraEtiqueta::pesquisaEtiquetasAgrupadas(produto);
+        EXPECT_FALSE(p.sql.contains(produto.trimmed())) << p.sql.toStdString();
+        QSqlQuery q(db());
+        EXPECT_TRUE(q.prepare(p.sql));
+        for (const auto& [nome, v] : p.binds)
+            q.bindValue(u':' + nome, v);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList linhas;
+        while (q.next())
+            linhas << q.value(u"OP/RP"_s).toString() + u' ' + q.value(u"Peso"_s).toString() +
+                          u' ' + q.value(u"Etiqueta"_s).toString();
+        return linhas;
+    };
+    // Product 1004 does not move by lot: only its receptions' labels.
+    EXPECT_EQ(etiquetas(u" 1004 "_s).filter(u"812 "_s),
+              QStringList{u"812 55.500 RP00000081200001004"_s});
+    EXPECT_TRUE(etiquetas(u"1004"_s).filter(u"OP"_s).isEmpty());
+    EXPECT_FALSE(etiquetas(u"1003"_s).filter(u"OP00000030200001003"_s).isEmpty())
+        << etiquetas(u"1003"_s).join(u", "_s).toStdString();
+    EXPECT_TRUE(etiquetas(u"1004' OR '1'='1"_s).isEmpty());
+}
+
+// btnOp at the station: nothing while the button is hidden, a warning
+// without a product, else the search for the product and the chosen label
+// read as if typed into the label field.
+TEST_F(Leitura, BotaoOpPesquisaEtiquetaAgrupada)
+{
+    struct Caso
+    {
+        const char* nome;
+        double ordem;
+        QString produto;
+        QString escolhida; // what the search returns
+        QString mensagem;
+        bool pesquisou;
+        bool listada; // the chosen label's boxes wait for their weighing
+    };
+    const QList<Caso> casos = {
+        {"botão oculto", 2001, u"1004"_s, u"RP00000081200001004"_s, QString(), false, false},
+        {"sem produto", 1002, QString(), u"OP00000030200001003"_s,
+         u"Atenção! É necessário informar o produto. "_s, false, false},
+        {"nada escolhido", 1002, u"1003"_s, QString(), QString(), true, false},
+        {"etiqueta escolhida", 1002, u"1003"_s, u"OP00000030200001003"_s, QString(), true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EstacaoPesagem& s = abrir(1, caso.ordem, 3);
+        s.estado().codigoProduto = caso.produto;
+        dialogos.textos.clear();
+        bool pesquisou = false;
+        leitura->pesquisarEtiqueta = [&](const LeituraEtiqueta::PesquisaAgrupada& p) {
+            pesquisou = true;
+            EXPECT_EQ(p.binds.size(), 1u);
+            EXPECT_EQ(p.binds.at(0).second.toString(), caso.produto);
+            return caso.escolhida.isEmpty() ? QVariant() : QVariant(caso.escolhida);
+        };
+        leitura->btnOpClick();
+        EXPECT_EQ(pesquisou, caso.pesquisou);
+        EXPECT_EQ(dialogos.textos.join(u" | "_s), caso.mensagem);
+        EXPECT_EQ(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote, caso.listada);
+    }
+}
+
+// F3 in the label field of the station's screen opens the search dialog on
+// the product's lot-grouped labels; the chosen row's label is read.
+TEST_F(Leitura, BotaoOpNaTela)
+{
+    const ContextoPainel c =
+        ConsultasEstacao::contextoDaOrdem(1, 1002, u"DESOSSA01"_s, QDate::currentDate());
+    TF_PesagemDesossaDetalhe tela(c);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    ASSERT_TRUE(tela.pronta());
+    tela.estacao().escolherFormaEntrada(3);
+    tela.atualizarTela();
+    QPushButton* botao = tela.findChild<QPushButton*>(u"btnOp"_s);
+    ASSERT_TRUE(botao);
+    ASSERT_TRUE(botao->isVisible());
+    QLineEdit* campo = tela.findChild<QLineEdit*>(u"Edit6"_s);
+    ASSERT_TRUE(campo);
+    if (!campo->isEnabled())
+        QTest::keyClick(&tela, Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return campo->isEnabled(); }, 2000));
+    QStringList etiquetas;
+    bool aberta = false;
+    teste::aoAbrirModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_PesquisaGlobal5*>(w);
+        ASSERT_TRUE(p) << w->metaObject()->className();
+        aberta = true;
+        for (int i = 0; i < p->Query->rowCount(); ++i)
+            etiquetas << p->Query->valor(i, 3).toString();
+        p->posicionar(etiquetas.indexOf(u"OP00000030200001003"_s));
+        p->B_OK->trigger();
+    });
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_F3);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(etiquetas.contains(u"OP00000030200001003"_s))
+        << etiquetas.join(u","_s).toStdString();
+    EXPECT_TRUE(tela.confirmacao().materiaPrima().vLendoPalletAgrupadoPorLote);
+    EXPECT_EQ(tela.estacao().estado().codigoProduto, u"1003"_s);
+    tela.reject();
 }
 
 // The box read's own checks in "Leitor", each with its message; nothing is

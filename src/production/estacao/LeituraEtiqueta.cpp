@@ -215,6 +215,37 @@ const QString SqlOrdemPorRegistroAbate = uR"(SELECT /*PRG #5107*/ ordp.id_ordem_
                     WHERE OPT.ID_ORDEM_PRODUCAO = ordp.id_ordem_producao AND PB.ESTACAO = :terminal))
  ORDER BY ordp.id_ordem_producao LIMIT 1)"_s;
 
+// The search of lot-grouped labels: production-order labels of boxes of the
+// product (moved by lot, with a planning table, not bound to a sales order
+// item, live, not weighed in deboning) and reception labels of the
+// product's received boxes (live, not weighed), grouped by key and
+// production date.
+const QString SqlPesquisaAgrupada =
+    uR"(SELECT /*PRG #5107*/ X."OP/RP", X."Data Produção", TO_CHAR(X.PESO, 'FM999G999D000') "Peso",
+       X."Etiqueta"
+  FROM (SELECT L.ID_TABELA_PCP "OP/RP", L.DATA_PRODUCAO "Data Produção", SUM(L.PESO) PESO,
+               'OP' || LPAD(CAST(L.ID_TABELA_PCP AS varchar), 9, '0') || LPAD(P.CODIGO_PRODUTO, 8, '0') "Etiqueta"
+          FROM KORVA_PCP.LOTE_ENTRADA L
+          JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+         WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+           AND L.ID_ITEM_PEDIDO_LOTE IS NULL
+           AND NVL(L.CANCELADO, 0) = 0 AND NVL(L.EXPEDIDO, 0) = 0
+           AND L.ID_TABELA_PCP IS NOT NULL
+           AND P.FORMA_MOVIMENTACAO = 'L'
+           AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
+         GROUP BY L.ID_TABELA_PCP, L.DATA_PRODUCAO, P.CODIGO_PRODUTO
+        UNION ALL
+        SELECT I.ID_RECEPCAO_PRODUTO, L.DATA_PRODUCAO, SUM(L.PESO),
+               'RP' || LPAD(CAST(I.ID_RECEPCAO_PRODUTO AS varchar), 9, '0') || LPAD(P.CODIGO_PRODUTO, 8, '0')
+          FROM KORVA_VEN.ITEM_RECEPCAO_PRODUTO I
+          JOIN KORVA_PCP.LOTE_ENTRADA L ON L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO
+          JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+         WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+           AND NVL(L.CANCELADO, 0) = 0 AND NVL(L.EXPEDIDO, 0) = 0
+           AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
+         GROUP BY I.ID_RECEPCAO_PRODUTO, L.DATA_PRODUCAO, P.CODIGO_PRODUTO) X
+ ORDER BY 1, 2)"_s;
+
 int inteiro(const QVariant& v)
 {
     return v.isNull() ? 0 : int(std::lround(v.toDouble()));
@@ -1789,6 +1820,33 @@ void LeituraEtiqueta::lerPallet(const CodigoEtiqueta& c)
 // ---------------------------------------------------------------------------
 // Lot-grouped pallet
 // ---------------------------------------------------------------------------
+
+LeituraEtiqueta::PesquisaAgrupada
+LeituraEtiqueta::pesquisaEtiquetasAgrupadas(const QString& codigoProduto)
+{
+    return {SqlPesquisaAgrupada, {{u"CODIGO_PRODUTO"_s, codigoProduto.trimmed()}}};
+}
+
+void LeituraEtiqueta::btnOpClick()
+{
+    EstadoEstacao& e = m_e;
+    if (!e.tela.btnOpVisivel)
+        return;
+    const QString produto = e.codigoProduto.trimmed();
+    if (produto.isEmpty()) {
+        e.dialogos->aviso(tr("Atenção! É necessário informar o produto. "));
+        return;
+    }
+    m_estacao.pedirFoco(EstacaoPesagem::Controle::Etiqueta);
+    if (!pesquisarEtiqueta)
+        return;
+    const QVariant escolhida = pesquisarEtiqueta(pesquisaEtiquetasAgrupadas(produto));
+    if (escolhida.isNull())
+        return;
+    e.tela.textoEtiqueta = escolhida.toString();
+    emit m_estacao.telaAlterada();
+    m_estacao.Edit6Enter(escolhida.toString());
+}
 
 void LeituraEtiqueta::lerPalletAgrupado(const CodigoEtiqueta& c)
 {

@@ -13,6 +13,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace desossa {
 
@@ -93,6 +96,25 @@ public:
     // complete pallets of an "OP" list are dismantled.
     bool alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& codigo);
     void consumirPalletAgrupadoPorLote(double peso);
+
+    // The search of lot-grouped labels (btnOp; F3 in the label field): the
+    // labels of the product's production orders ("OP", boxes of products
+    // that move by lot) and receptions ("RP") with their weights, the
+    // product code a bound value. Columns "OP/RP", "Data Produção", "Peso",
+    // "Etiqueta".
+    struct PesquisaAgrupada
+    {
+        QString sql;
+        std::vector<std::pair<QString, QVariant>> binds;
+    };
+    static PesquisaAgrupada pesquisaEtiquetasAgrupadas(const QString& codigoProduto);
+    // btnOpClick: only while the button is shown; without a product a
+    // warning; else the search (pesquisarEtiqueta) and the chosen label read
+    // as if typed into the label field.
+    void btnOpClick();
+    // Opens the search on the statement and returns the chosen row's
+    // "Etiqueta" (null: none chosen). The screen makes it its search dialog.
+    std::function<QVariant(const PesquisaAgrupada& pesquisa)> pesquisarEtiqueta;
 
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }

@@ -27,6 +27,7 @@
 #include "TF_MensagensPesagemDesossa.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemQuarteioImpressora.h"
+#include "TF_PesquisaGlobal5.h"
 #include "TotaisEstacao.h"
 
 #include <QAction>
@@ -115,6 +116,11 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         BaseDados::Principal, this);
     m_leituraEtiqueta = std::make_unique<LeituraEtiqueta>(*m_estacao, *m_confirmacao);
     m_leituraEtiqueta->conectar();
+    m_leituraEtiqueta->pesquisarEtiqueta = [this](const LeituraEtiqueta::PesquisaAgrupada& p) {
+        TF_PesquisaGlobal5 pesquisa(this);
+        // "Etiqueta", word search on "OP/RP".
+        return pesquisa.Open(p.sql, 4, {}, pgWordSearch, 1, 1, p.binds);
+    };
     m_leituraEtiqueta->mostrarEtiquetasLidas = [this](int pecas, bool completa) {
         if (!m_etiquetasLidas) {
             m_etiquetasLidas =
@@ -481,6 +487,7 @@ void TF_PesagemDesossaDetalhe::montarTela()
     btnOp = new QPushButton(Panel_Etiqueta);
     btnOp->setObjectName(u"btnOp"_s);
     btnOp->hide();
+    connect(btnOp, &QPushButton::clicked, this, [this] { m_leituraEtiqueta->btnOpClick(); });
     CheckBox2 = new QCheckBox(Panel_Etiqueta);
     CheckBox2->setObjectName(u"CheckBox2"_s);
     connect(CheckBox2, &QCheckBox::clicked, this, [this](bool m) {
@@ -1076,16 +1083,23 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
             const bool pesquisa =
                 k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier &&
                 (campo == pnlProdutoLote->Edit3 || campo == pnlProdutoLote->Edit4);
-            if (m_estacao->FormKeyDown(k->key(), k->modifiers())) {
-                if (pesquisa && !m_estacao->estado().ordemFechada() &&
-                    m_estacao->estado().tela.habilitada) {
-                    if (campo == pnlProdutoLote->Edit3)
-                        pnlProdutoLote->SpeedButton1Click();
-                    else
-                        pnlProdutoLote->SpeedButton12Click();
-                }
+            // F3 in the label field: the lot-grouped label search (btnOp).
+            const bool pesquisaOp = k->key() == Qt::Key_F3 &&
+                                    k->modifiers() == Qt::NoModifier && campo == Edit6;
+            const bool tratada = m_estacao->FormKeyDown(k->key(), k->modifiers());
+            if (tratada && pesquisa && !m_estacao->estado().ordemFechada() &&
+                m_estacao->estado().tela.habilitada) {
+                if (campo == pnlProdutoLote->Edit3)
+                    pnlProdutoLote->SpeedButton1Click();
+                else
+                    pnlProdutoLote->SpeedButton12Click();
+            }
+            if (pesquisaOp && btnOp->isVisible()) {
+                m_leituraEtiqueta->btnOpClick();
                 return true;
             }
+            if (tratada)
+                return true;
         }
     }
     return TCF_PesagemDesossaDetalhe::eventFilter(objeto, e);
