@@ -23,6 +23,7 @@
 #include "RotinasSessao.h"
 #include "TF_MensagensPesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
+#include "TotaisEstacao.h"
 #include "TF_PesagemQuarteioImpressora.h"
 
 #include <atomic>
@@ -1010,6 +1011,28 @@ TEST_F(Confirmacao, F5NaTelaComABalancaSimulada)
         valor(u"SELECT peso FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s)
             .toDouble(),
         22.04);
+    // The next weighings go on top of the grid; one written meanwhile by
+    // another terminal shows too, the grid always in the order of the history.
+    const auto pesar = [&](double peso, int esperadas) {
+        pesoDaBalanca(tela.estacao(), peso);
+        QTest::keyClick(&tela, Qt::Key_F5);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return tela.modeloHistorico->rowCount() == linhas + esperadas; }, 5000));
+        QStringList grade, historico;
+        for (int i = 0; i < tela.modeloHistorico->rowCount(); ++i)
+            grade << tela.modeloHistorico->item(i, 2)->text() + u' ' +
+                         tela.modeloHistorico->item(i, 3)->text();
+        for (const QSqlRecord& r : TotaisEstacao::Q_Principal(2002, 0))
+            historico << QString::number(r.value(u"NUMERO"_s).toDouble(), 'f', 0).rightJustified(4, u'0') +
+                             u' ' + TotaisEstacao::formatarPesoGrade(r.value(u"PESO"_s));
+        EXPECT_EQ(grade, historico);
+    };
+    pesar(30, 2);
+    executar(u"INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, "
+             u"sequencial_produto) SELECT 2002, 90, 1.5, sequencial_produto FROM korva_ven.produto "
+             u"WHERE codigo_produto = '1005'"_s,
+             outraSessao(u"outro_terminal"_s));
+    pesar(31, 4);
     // The line's entry label went to that port.
     QFile etiqueta(m_pasta.filePath(u"etiquetas.prn"_s));
     ASSERT_TRUE(etiqueta.open(QIODevice::ReadOnly));

@@ -34,6 +34,7 @@
 #include "TotaisEstacao.h"
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
@@ -47,6 +48,7 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -498,6 +500,115 @@ TEST_F(Estacao, HistoricoDaMaisNovaParaAMaisAntigaMesmoComNumerosIguais)
     EXPECT_EQ(linhas.mid(0, 2), (QStringList{u"3/5.25/Balança"_s, u"3/7.50/Balança"_s}));
     EXPECT_TRUE(linhas[2].startsWith(u"2/"_s));
     EXPECT_TRUE(linhas[3].startsWith(u"1/"_s));
+}
+
+// The running totals of the weighings (korva_pec.pesagem_desossa_resumo) stay
+// equal to the weighings themselves through inserts, weight and order
+// changes, deletes and a truncate.
+TEST_F(Estacao, TotaisCorrentesIguaisAsPesagens)
+{
+    const QString difere =
+        uR"(SELECT count(*) FROM (
+  SELECT id_ordem_producao, coalesce(id_local_producao, 0) l, count(*) q, coalesce(sum(peso), 0) p,
+         sum(korva_pec.assinatura_pesagem(id_pesagem_desossa)) a
+    FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IS NOT NULL GROUP BY 1, 2
+  EXCEPT SELECT id_ordem_producao, id_local_producao, qtde, peso, assinatura
+    FROM korva_pec.pesagem_desossa_resumo WHERE qtde <> 0) d)"_s;
+    const QString sobra =
+        u"SELECT count(*) FROM korva_pec.pesagem_desossa_resumo r WHERE qtde <> 0 AND NOT EXISTS "
+        u"(SELECT 1 FROM korva_pec.pesagem_desossa p WHERE p.id_ordem_producao = r.id_ordem_producao "
+        u"AND coalesce(p.id_local_producao, 0) = r.id_local_producao)"_s;
+    const char* passos[] = {
+        "INSERT INTO korva_pec.pesagem_desossa (id_ordem_producao, numero, peso, id_local_producao) "
+        "VALUES (2002, 1, 10.5, NULL), (2002, 2, 7.25, 1), (2002, 3, NULL, NULL), (NULL, 4, 3, NULL)",
+        "UPDATE korva_pec.pesagem_desossa SET peso = 11 WHERE id_ordem_producao = 2002 AND numero = 1",
+        "UPDATE korva_pec.pesagem_desossa SET id_local_producao = 2 WHERE id_ordem_producao = 2002 AND numero = 2",
+        "UPDATE korva_pec.pesagem_desossa SET id_ordem_producao = 1001 WHERE id_ordem_producao = 2002 AND numero = 3",
+        "UPDATE korva_pec.pesagem_desossa SET id_ordem_producao = 2002 WHERE id_ordem_producao IS NULL",
+        "DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002 AND numero = 2",
+    };
+    executar(u"BEGIN"_s);
+    for (const char* passo : passos) {
+        executar(QString::fromLatin1(passo));
+        EXPECT_EQ(valor(difere).toInt(), 0) << passo;
+        EXPECT_EQ(valor(sobra).toInt(), 0) << passo;
+    }
+    executar(u"TRUNCATE korva_pec.pesagem_desossa CASCADE"_s);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa_resumo"_s).toInt(), 0);
+    executar(u"ROLLBACK"_s);
+}
+
+// After a refresh the station holds exactly the order's history, in the
+// order the whole read gives: reading only the newer weighings when nothing
+// else changed, and the whole history when another terminal wrote an older
+// id, removed one, or wrote on another location.
+TEST_F(Estacao, HistoricoAtualizadoSoComAsNovasQuandoNadaMaisMudou)
+{
+    EstadoEstacao e;
+    QSqlRecord ordem;
+    ordem.append(QSqlField(u"ID_ORDEM_PRODUCAO"_s, QMetaType(QMetaType::Double)));
+    ordem.setValue(0, 2002.0);
+    e.Q_OrdemProducao = {ordem};
+    e.indiceOrdem = 0;
+    const QSqlDatabase outro = outraSessao(u"outro_terminal"_s);
+    // An id drawn before the others and written after them.
+    const QString atrasado =
+        valor(u"SELECT nextval('korva_pec.sq_pesagem_desossa')"_s).toString();
+    const auto inserir = [&](int numero, double peso, const QString& id = u"DEFAULT"_s,
+                             const QString& local = u"NULL"_s) {
+        executar(u"INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, "
+                 u"numero, peso, sequencial_produto, id_local_producao) VALUES (%1, 2002, %2, %3, 1, %4)"_s
+                     .arg(id)
+                     .arg(numero)
+                     .arg(peso)
+                     .arg(local),
+                 outro);
+    };
+    struct Passo
+    {
+        const char* nome;
+        std::function<void()> fazer;
+        bool leituraInteira;
+    } passos[] = {
+        {"first read", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"two newer weighings", [&] { inserir(1, 10); inserir(2, 12.5); }, false},
+        {"an older id written late", [&] { inserir(3, 4, atrasado); }, true},
+        {"a newer id with a lower number", [&] { inserir(0, 5); }, true},
+        {"one removed",
+         [&] {
+             executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002 "
+                      u"AND numero = 2"_s,
+                      outro);
+         },
+         true},
+        {"a newer weighing", [&] { inserir(4, 9); }, false},
+        {"weight changed",
+         [&] {
+             executar(u"UPDATE korva_pec.pesagem_desossa SET peso = 9.5 WHERE "
+                      u"id_ordem_producao = 2002 AND numero = 4"_s,
+                      outro);
+         },
+         true},
+        {"another location, then the station's location",
+         [&] { inserir(5, 3, u"DEFAULT"_s, u"1"_s); e.painel.localProducao = 1; },
+         true},
+        {"a newer weighing of another location", [&] { inserir(6, 2, u"DEFAULT"_s, u"2"_s); }, false},
+    };
+    for (const Passo& p : passos) {
+        p.fazer();
+        EXPECT_EQ(TotaisEstacao::lerHistorico(e), p.leituraInteira) << p.nome;
+        const QList<QSqlRecord> inteiro = TotaisEstacao::Q_Principal(2002, e.painel.localProducao);
+        QStringList lido, esperado;
+        for (const QSqlRecord& r : std::as_const(e.Q_Principal))
+            lido << r.value(u"ID_PESAGEM_DESOSSA"_s).toString() + u'/' +
+                        r.value(u"NUMERO"_s).toString() + u'/' + r.value(u"PESO"_s).toString();
+        for (const QSqlRecord& r : inteiro)
+            esperado << r.value(u"ID_PESAGEM_DESOSSA"_s).toString() + u'/' +
+                            r.value(u"NUMERO"_s).toString() + u'/' + r.value(u"PESO"_s).toString();
+        EXPECT_EQ(lido, esperado) << p.nome;
+    }
+    executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s);
 }
 
 TEST_F(Estacao, OrdemIndustrialMostraSoOProdutoNaUnidadeDaOrdem)

@@ -124,7 +124,7 @@ void CicloPesagemEstacao::LimpaDados(bool historicoLido)
         l.Pesando = false;
     }
     if (!historicoLido)
-        e.Q_Principal = TotaisEstacao::Q_Principal(e.idOrdemEstacao(), e.painel.localProducao);
+        TotaisEstacao::lerHistorico(e);
     e.tela.f10Habilitado = !e.Q_Principal.isEmpty();
     l.pesoUltimaPesagem =
         e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();

@@ -102,6 +102,24 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
     QList<QSqlRecord> Q_Enderecamento;
     QList<QSqlRecord> Q_Principal; // weighings of the order, newest first
     QSqlRecord Q_Total;            // one row of totals
+    // What Q_Principal holds, so that a refresh reads only newer weighings
+    // (TotaisEstacao::lerHistorico): the order and location it was read for,
+    // the running totals' count, weight and signature it matched, and its
+    // newest id.
+    struct HistoricoLido
+    {
+        double idOrdemProducao = -1;
+        int idLocalProducao = -1;
+        QString qtde = QStringLiteral("-1");
+        QString peso = QStringLiteral("0");
+        QString assinatura = QStringLiteral("0");
+        double maiorId = -1;
+        // Rows the last refresh put on top of those already held; -1 when it
+        // read the whole history.
+        qsizetype novasNoTopo = -1;
+        // Counts the refreshes that changed Q_Principal (for the screen).
+        quint64 geracao = 0;
+    } historicoLido;
 
     // The order chosen on the station (empty record when none).
     QSqlRecord ordemEstacao() const;

@@ -943,36 +943,51 @@ void TF_PesagemDesossaDetalhe::atualizarHistorico()
     modeloHistorico->setHeaderData(8, Qt::Horizontal,
                                    e.tela.colunaReprocesso ? tr("Etiqueta Reprocesso")
                                                            : tr("Etiqueta Rastreabilidade"));
-    if (modeloHistorico->rowCount() == e.Q_Principal.size() &&
-        modeloHistorico->property("versao").toInt() ==
-            int(qHash(e.Q_Principal.isEmpty()
-                          ? 0.0
-                          : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())))
+    const auto idLinha = [](const QSqlRecord& r) {
+        return r.value(u"ID_PESAGEM_DESOSSA"_s).toDouble();
+    };
+    const auto idModelo = [this](int linha) {
+        return modeloHistorico->item(linha, 0)->data(Qt::UserRole).toDouble();
+    };
+    const qsizetype total = e.Q_Principal.size();
+    const int atuais = modeloHistorico->rowCount();
+    const quint64 geracao = e.historicoLido.geracao;
+    const quint64 mostrada = modeloHistorico->property("geracao").toULongLong();
+    if (geracao == mostrada && atuais == total)
         return;
-    modeloHistorico->setRowCount(0);
-    for (const QSqlRecord& r : e.Q_Principal) {
+    modeloHistorico->setProperty("geracao", geracao);
+    const auto linha = [&](const QSqlRecord& r) {
         auto item = [](const QString& t, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
             auto* i = new QStandardItem(t);
             i->setTextAlignment(a);
             return i;
         };
         const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-        modeloHistorico->appendRow(
-            {item(r.value(u"DESCRICAO_PRODUTO"_s).toString()),
-             item(r.value(u"ESPECIE"_s).toString()),
-             item(QString::number(r.value(u"NUMERO"_s).toDouble(), 'f', 0).rightJustified(4, u'0'),
-                  direita),
-             item(TotaisEstacao::formatarPesoGrade(r.value(u"PESO"_s)), direita),
-             item(r.value(u"TIPIFICACAO"_s).toString()), item(r.value(u"QUALIDADE"_s).toString()),
-             item(r.value(u"DESCRICAO_LOTE"_s).toString()),
-             item(r.value(u"FORMA_ENTRADA"_s).toString(), Qt::AlignCenter),
-             item(r.value(u"ETIQUETA_RASTREABILIDADE"_s).toString())});
+        QList<QStandardItem*> itens{
+            item(r.value(u"DESCRICAO_PRODUTO"_s).toString()),
+            item(r.value(u"ESPECIE"_s).toString()),
+            item(QString::number(r.value(u"NUMERO"_s).toDouble(), 'f', 0).rightJustified(4, u'0'),
+                 direita),
+            item(TotaisEstacao::formatarPesoGrade(r.value(u"PESO"_s)), direita),
+            item(r.value(u"TIPIFICACAO"_s).toString()), item(r.value(u"QUALIDADE"_s).toString()),
+            item(r.value(u"DESCRICAO_LOTE"_s).toString()),
+            item(r.value(u"FORMA_ENTRADA"_s).toString(), Qt::AlignCenter),
+            item(r.value(u"ETIQUETA_RASTREABILIDADE"_s).toString())};
+        itens.first()->setData(idLinha(r), Qt::UserRole);
+        return itens;
+    };
+    // The weighings the last refresh put on top of the rows shown are
+    // inserted above them; anything else is shown again whole.
+    const qsizetype novas = e.historicoLido.novasNoTopo;
+    if (novas > 0 && geracao == mostrada + 1 && atuais > 0 && atuais + novas == total &&
+        idModelo(0) == idLinha(e.Q_Principal.at(novas))) {
+        for (qsizetype i = novas - 1; i >= 0; --i)
+            modeloHistorico->insertRow(0, linha(e.Q_Principal.at(i)));
+    } else {
+        modeloHistorico->setRowCount(0);
+        for (const QSqlRecord& r : e.Q_Principal)
+            modeloHistorico->appendRow(linha(r));
     }
-    modeloHistorico->setProperty(
-        "versao",
-        int(qHash(e.Q_Principal.isEmpty()
-                      ? 0.0
-                      : e.Q_Principal.first().value(u"ID_PESAGEM_DESOSSA"_s).toDouble())));
     if (modeloHistorico->rowCount() > 0)
         DBGrid1->selectRow(0);
 }

@@ -27,6 +27,12 @@ public:
     static QSqlRecord Q_Total(const Binds& b);
     // Location 0: every location.
     static QList<QSqlRecord> Q_Principal(double idOrdemProducao, int idLocalProducao);
+    // Brings estado.Q_Principal up to the station's order and location in one
+    // round trip: only the weighings newer than those it holds when the
+    // order's running totals show nothing else changed (the usual case after
+    // this terminal's own confirmation), else the whole history. Result:
+    // whether the whole history was read.
+    static bool lerHistorico(EstadoEstacao& estado);
 
     // Refreshes estado.Q_Total, estado.Q_Principal, the totals columns, the
     // order number shown and "F10-&Ultima".
