@@ -103,15 +103,22 @@ void ProdutoTarasEstacao::copiarTaras()
     t.spinGancheiraMaximo = x.pecasMaxima();
 }
 
+namespace {
+// The gross weight the station shows (0 when it shows none).
+double brutoExibido(const EstadoLeituraBalanca& l)
+{
+    bool ok = false;
+    const double bruto = QLocale::c().toDouble(l.brutoExibido.trimmed(), &ok);
+    return ok ? bruto : 0;
+}
+} // namespace
+
 void ProdutoTarasEstacao::taraAlterada(TarasEstacao::FormatoPeso formato)
 {
     copiarTaras();
     EstadoLeituraBalanca& l = *m_estado.leitura;
     const double total = m_taras.taraTotal();
-    bool ok = false;
-    double bruto = QLocale::c().toDouble(l.brutoExibido.trimmed(), &ok);
-    if (!ok)
-        bruto = 0;
+    const double bruto = brutoExibido(l);
     l.taraExibida = total;
     l.liquidoExibido = TarasEstacao::formatarPeso(bruto - total, formato);
     l.pesoDigitado = TarasEstacao::formatarPeso(bruto - total);
@@ -126,12 +133,8 @@ void ProdutoTarasEstacao::zerarTarasCarretilhaGancheira()
     if (m_taras.camposTaraVisiveis()) {
         EstadoLeituraBalanca& l = *m_estado.leitura;
         const double total = m_taras.taraTotal();
-        bool ok = false;
-        double bruto = QLocale::c().toDouble(l.brutoExibido.trimmed(), &ok);
-        if (!ok)
-            bruto = 0;
         l.taraExibida = total;
-        l.liquidoExibido = TarasEstacao::formatarPeso(bruto - total);
+        l.liquidoExibido = TarasEstacao::formatarPeso(brutoExibido(l) - total);
     }
     emit alterado();
     emit m_estacao.telaAlterada();

@@ -205,41 +205,37 @@ bool TotaisEstacao::lerHistorico(EstadoEstacao& e)
         return std::pair{igual, linhas};
     };
 
+    // The whole history in place of what is held.
+    const auto substituir = [&](QList<QSqlRecord> linhas) {
+        e.Q_Principal = std::move(linhas);
+        h.novasNoTopo = -1;
+        ++h.geracao;
+        h.maiorId = -1;
+        for (const QSqlRecord& r : std::as_const(e.Q_Principal))
+            h.maiorId = std::max(h.maiorId, r.value(u"ID_PESAGEM_DESOSSA"_s).toDouble());
+        return true;
+    };
     if (mesmo) {
         auto [igual, novas] = ler(true);
-        if (igual) {
-            // The newer weighings go on top when they sort before every one
-            // held (a higher number); anything else is read whole.
-            const bool acima = novas.isEmpty() || e.Q_Principal.isEmpty() ||
-                               novas.last().value(u"NUMERO"_s).toDouble() >
-                                   e.Q_Principal.first().value(u"NUMERO"_s).toDouble();
-            if (acima) {
-                for (const QSqlRecord& r : std::as_const(novas))
-                    h.maiorId = std::max(h.maiorId, r.value(u"ID_PESAGEM_DESOSSA"_s).toDouble());
-                h.novasNoTopo = novas.size();
-                if (!novas.isEmpty())
-                    ++h.geracao;
-                novas.append(e.Q_Principal);
-                e.Q_Principal = std::move(novas);
-                return false;
-            }
-        } else {
-            e.Q_Principal = std::move(novas);
-            h.novasNoTopo = -1;
-            ++h.geracao;
-            h.maiorId = -1;
-            for (const QSqlRecord& r : std::as_const(e.Q_Principal))
+        if (!igual)
+            return substituir(std::move(novas));
+        // The newer weighings go on top when they sort before every one
+        // held (a higher number); anything else is read whole.
+        const bool acima = novas.isEmpty() || e.Q_Principal.isEmpty() ||
+                           novas.last().value(u"NUMERO"_s).toDouble() >
+                               e.Q_Principal.first().value(u"NUMERO"_s).toDouble();
+        if (acima) {
+            for (const QSqlRecord& r : std::as_const(novas))
                 h.maiorId = std::max(h.maiorId, r.value(u"ID_PESAGEM_DESOSSA"_s).toDouble());
-            return true;
+            h.novasNoTopo = novas.size();
+            if (!novas.isEmpty())
+                ++h.geracao;
+            novas.append(e.Q_Principal);
+            e.Q_Principal = std::move(novas);
+            return false;
         }
     }
-    e.Q_Principal = ler(false).second;
-    h.novasNoTopo = -1;
-    ++h.geracao;
-    h.maiorId = -1;
-    for (const QSqlRecord& r : std::as_const(e.Q_Principal))
-        h.maiorId = std::max(h.maiorId, r.value(u"ID_PESAGEM_DESOSSA"_s).toDouble());
-    return true;
+    return substituir(ler(false).second);
 }
 
 void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
