@@ -1644,6 +1644,30 @@ bool LeituraEtiqueta::alimentarPalletTendal(const CodigoEtiqueta& c)
     return true;
 }
 
+bool LeituraEtiqueta::confirmarCaixaPallet(const QString& numero, double idLoteEntrada, double peso)
+{
+    EstadoEstacao& e = m_e;
+    EstadoLeituraBalanca& l = m_l;
+    m_codBarra = numero;
+    e.tela.textoEtiqueta = numero;
+    m_mp.id_lote_entrada = idLoteEntrada;
+    m_caixa = LoteEntrada{};
+    m_caixaLida = false;
+    if (!validarEtiqueta() || !reservar(idLoteEntrada, e.idOrdemEstacao()))
+        return false;
+    m_mp.CodBarra = numero;
+    m_mp.LeuEtiquetaRastreabilidade = true;
+    e.tela.textoEtiqueta = numero;
+    l.Peso_Gravar = peso;
+    if (l.pesagemManual)
+        l.pesoDigitado = QString::number(peso, 'f', 3);
+    l.Nova_Pesagem = true;
+    l.confirmaHabilitado = true;
+    e.v_erro = false;
+    m_estacao.B_ConfirmaClick();
+    return !e.v_erro && caixaConsumida(idLoteEntrada);
+}
+
 void LeituraEtiqueta::consumirPalletTendal(double peso)
 {
     EstadoEstacao& e = m_e;
@@ -1662,29 +1686,8 @@ void LeituraEtiqueta::consumirPalletTendal(double peso)
             const QList<double> partes = partesPallet(pesos, peso);
             // Each box is confirmed with its share as a weighing of its own.
             m_mp.vLendoPalletTendal = false;
-            for (qsizetype i = 0; i < caixas.size() && !falhou; ++i) {
-                const CaixaPallet& cx = caixas[i];
-                m_codBarra = cx.numero;
-                e.tela.textoEtiqueta = cx.numero;
-                m_mp.id_lote_entrada = cx.id;
-                m_caixa = LoteEntrada{};
-                m_caixaLida = false;
-                if (!validarEtiqueta() || !reservar(cx.id, e.idOrdemEstacao())) {
-                    falhou = true;
-                    break;
-                }
-                m_mp.CodBarra = cx.numero;
-                m_mp.LeuEtiquetaRastreabilidade = true;
-                e.tela.textoEtiqueta = cx.numero;
-                l.Peso_Gravar = partes[i];
-                if (l.pesagemManual)
-                    l.pesoDigitado = QString::number(partes[i], 'f', 3);
-                l.Nova_Pesagem = true;
-                l.confirmaHabilitado = true;
-                e.v_erro = false;
-                m_estacao.B_ConfirmaClick();
-                falhou = e.v_erro || !caixaConsumida(cx.id);
-            }
+            for (qsizetype i = 0; i < caixas.size() && !falhou; ++i)
+                falhou = !confirmarCaixaPallet(caixas[i].numero, caixas[i].id, partes[i]);
             if (!falhou)
                 desmontarPallet(idPallet);
         } catch (const Erro& x) {
@@ -2054,29 +2057,11 @@ void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
             }
             // 7. The chosen box is read and confirmed with the whole weight.
             if (!falhou) {
-                m_codBarra = numero;
-                e.tela.textoEtiqueta = numero;
-                m_mp.id_lote_entrada = idCaixa;
-                m_caixa = LoteEntrada{};
-                m_caixaLida = false;
-                if (!validarEtiqueta() || !reservar(idCaixa, e.idOrdemEstacao())) {
-                    falhou = true;
-                } else {
-                    m_mp.CodBarra = numero;
-                    m_mp.LeuEtiquetaRastreabilidade = true;
-                    e.tela.textoEtiqueta = numero;
-                    l.Peso_Gravar = peso;
-                    if (l.pesagemManual)
-                        l.pesoDigitado = QString::number(peso, 'f', 3);
-                    l.Nova_Pesagem = true;
-                    l.confirmaHabilitado = true;
-                    e.v_erro = false;
-                    m_mp.pesagemAgrupadaPorLote = true;
-                    const auto semLimite =
-                        qScopeGuard([this] { m_mp.pesagemAgrupadaPorLote = false; });
-                    m_estacao.B_ConfirmaClick();
-                    falhou = e.v_erro || !caixaConsumida(idCaixa);
-                }
+                // A lot-grouped weighing has no weight limits.
+                m_mp.pesagemAgrupadaPorLote = true;
+                const auto semLimite =
+                    qScopeGuard([this] { m_mp.pesagemAgrupadaPorLote = false; });
+                falhou = !confirmarCaixaPallet(numero, idCaixa, peso);
             }
         } catch (const Erro& x) {
             falhou = true;

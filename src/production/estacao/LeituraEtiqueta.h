@@ -167,6 +167,10 @@ private:
     bool continuar();
     bool reservar(double idLoteEntrada, double idOrdemProducao);
     bool caixaConsumida(double idLoteEntrada);
+    // A box of a tendal or lot-grouped pallet read (validarEtiqueta),
+    // reserved and confirmed with `peso` inside the pallet's transaction;
+    // false when refused or not consumed.
+    bool confirmarCaixaPallet(const QString& numero, double idLoteEntrada, double peso);
     void abrirCaixa(const QString& numero);
     int quarteioAutomatico(QString* codigoProduto);
     bool recusaValidade(bool comMarcaGancheira, bool final_D);
