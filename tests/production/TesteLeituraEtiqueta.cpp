@@ -83,17 +83,22 @@ protected:
     static void restaurar()
     {
         executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, "
-                 u"1002, 2006) "
+                 u"1002, 2006, 1113, 2009) "
                  u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
-                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
+                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46, 512, 521, "
+                 u"522)"_s);
+        // The read flags of the carcasses read here: side A's dianteiro of
+        // carcass 1113 was read, nothing of carcass 1002.
+        executar(u"UPDATE korva_pec.registro_abate SET a1 = 0, a2 = 0, a3 = CASE WHEN "
+                 u"id_registro_abate = 1113 THEN 1 ELSE 0 END, b1 = 0, b2 = 0, b3 = 0 "
+                 u"WHERE id_registro_abate IN (1002, 1113)"_s);
+        executar(u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '1234' WHERE id_lote_entrada = 21"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
-        executar(
-            u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
@@ -468,6 +473,116 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
     pronta();
 }
 
+// A traceability label in "Leitor e Balança" is refused as already read
+// when its own piece was read (the record's flag of its side and piece), or,
+// with a composite product in the product field, when another piece of the
+// set was read on the same side; the box of another SIF is refused before.
+// A refused label opens nothing and leaves the station ready.
+TEST_F(Leitura, EtiquetaDeRastreabilidadeJaLida)
+{
+    struct Caso
+    {
+        const char* nome;
+        double ordem;
+        QString produto;
+        QString sql; // run before the station opens
+        QString codigo;
+        QString mensagem; // empty: accepted, the weighing opens
+    };
+    const QString lida = u"A Etiqueta já foi lida!"_s;
+    // Product 1043 is the set of a side's traseiro (piece 1) and dianteiro
+    // (piece 3); carcass 1113 had side A's dianteiro read (demo).
+    const QList<Caso> casos = {
+        {"conjunto, nada da banda B lido", 1113, u"1043"_s, {}, u"R000000000111321"_s, {}},
+        {"conjunto, o traseiro B já lido", 1113, u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b1 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s, lida},
+        {"conjunto, o dianteiro B já lido", 1113, u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b3 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s, lida},
+        {"conjunto, o dianteiro A já lido", 1113, u"1043"_s, {}, u"R000000000111311"_s, lida},
+        {"conjunto, a ponta de agulha B não é do conjunto", 1113, u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b2 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s, {}},
+        {"produto simples, o dianteiro da banda lido", 1001, u"1001"_s,
+         u"UPDATE korva_pec.registro_abate SET a3 = 1 WHERE id_registro_abate = 1002"_s,
+         u"R000000000100211"_s, {}},
+        {"produto simples, o traseiro já lido", 1001, u"1001"_s,
+         u"UPDATE korva_pec.registro_abate SET a1 = 1 WHERE id_registro_abate = 1002"_s,
+         u"R000000000100211"_s, lida},
+        {"caixa de outro SIF", 1001, u"1001"_s,
+         u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '9999' WHERE id_lote_entrada = 21"_s,
+         u"R000000000100211"_s,
+         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 1001, da Ordem de Produção "
+         u"101 pertence ao SIF 1234!"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        if (!c.sql.isEmpty())
+            executar(c.sql);
+        EstacaoPesagem& s = abrir(1, c.ordem, 3);
+        s.estado().codigoProduto = c.produto;
+        s.produto().Edit3Exit();
+        ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        const int antes = pesagens(c.ordem);
+        digitar(c.codigo);
+        const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+            EXPECT_TRUE(s.estado().tela.f1Aberta);
+            EXPECT_EQ(mp.id_registro_abate, c.codigo.mid(1, 13).toDouble());
+        } else {
+            EXPECT_EQ(dialogos.textos, QStringList{c.mensagem});
+            EXPECT_FALSE(s.estado().tela.f1Aberta);
+            EXPECT_EQ(mp.id_registro_abate, 0);
+            pronta();
+        }
+        EXPECT_EQ(pesagens(c.ordem), antes);
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    restaurar();
+}
+
+// The demo's composite box: PALETA BOVINA received from a third party,
+// composed from RETALHO BOVINO 80/20, typed into the label field in "Leitor
+// e Balança" on order 2009. The weighing opens for the scale; the
+// confirmation consumes the box and moves it out of stock; read again it is
+// refused.
+TEST_F(Leitura, CaixaCompostaDoDemo)
+{
+    EstacaoPesagem& s = abrir(2, 2009, 3);
+    digitar(u"00010012"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(confirmacao->materiaPrima().LeuProdutoCompostoBalanca);
+    EXPECT_EQ(confirmacao->materiaPrima().id_lote_entrada, 512);
+    EXPECT_EQ(s.estado().codigoProduto, u"1006"_s);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    s.leitura().Peso_Gravar = 48.5;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2009), 1);
+    EXPECT_EQ(consumidas(u"512"_s), 1);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.conta_corrente_lote WHERE id_lote_entrada = "
+                    u"512 AND operacao = 'S'"_s)
+                  .toInt(),
+              1);
+    pronta();
+
+    // PALETA BOVINA is quartered automatically, so a box not in stock is
+    // told by the box read.
+    dialogos.textos.clear();
+    digitar(u"00010012"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});
+    EXPECT_EQ(pesagens(2009), 1);
+    pronta();
+}
+
 // The demo's export order: a carcass whose age the destination refuses, and
 // one it accepts.
 TEST_F(Leitura, DestinoRecusaACarcaca)
@@ -518,9 +633,8 @@ TEST(LeituraRegras, PartesDoPalletTendal)
 // the pallet dismantled.
 TEST_F(Leitura, PalletTendalPesadoInteiro)
 {
-    // The planning table's family (TRASEIRO) takes the ponta de agulha too.
-    executar(
-        u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
+    // The planning table's family (TRASEIRO) takes the ponta de agulha too
+    // (demo data), so nothing is set up by hand.
     EstacaoPesagem& s = abrir(1, 1002, 3);
     digitar(u"P502"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
