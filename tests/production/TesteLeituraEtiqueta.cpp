@@ -94,7 +94,8 @@ protected:
         executar(u"UPDATE korva_pec.registro_abate SET a1 = 0, a2 = 0, a3 = CASE WHEN "
                  u"id_registro_abate = 1113 THEN 1 ELSE 0 END, b1 = 0, b2 = 0, b3 = 0 "
                  u"WHERE id_registro_abate IN (1002, 1113)"_s);
-        executar(u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '1234' WHERE id_lote_entrada = 21"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '1234' WHERE id_lote_entrada = 21"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(
@@ -501,12 +502,18 @@ TEST_F(Leitura, EtiquetaDeRastreabilidadeJaLida)
          u"UPDATE korva_pec.registro_abate SET b3 = 1 WHERE id_registro_abate = 1113"_s,
          u"R000000000111321"_s, lida},
         {"conjunto, o dianteiro A já lido", 1113, u"1043"_s, {}, u"R000000000111311"_s, lida},
-        {"conjunto, a ponta de agulha B não é do conjunto", 1113, u"1043"_s,
+        {"conjunto, a ponta de agulha B não é do conjunto",
+         1113,
+         u"1043"_s,
          u"UPDATE korva_pec.registro_abate SET b2 = 1 WHERE id_registro_abate = 1113"_s,
-         u"R000000000111321"_s, {}},
-        {"produto simples, o dianteiro da banda lido", 1001, u"1001"_s,
+         u"R000000000111321"_s,
+         {}},
+        {"produto simples, o dianteiro da banda lido",
+         1001,
+         u"1001"_s,
          u"UPDATE korva_pec.registro_abate SET a3 = 1 WHERE id_registro_abate = 1002"_s,
-         u"R000000000100211"_s, {}},
+         u"R000000000100211"_s,
+         {}},
         {"produto simples, o traseiro já lido", 1001, u"1001"_s,
          u"UPDATE korva_pec.registro_abate SET a1 = 1 WHERE id_registro_abate = 1002"_s,
          u"R000000000100211"_s, lida},

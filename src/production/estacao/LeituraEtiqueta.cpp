@@ -158,8 +158,7 @@ const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PE
 
 // Q_VerificaComposicao: the pieces of a composite product other than the
 // label's: the families (piece references) of its child products.
-const QString SqlVerificaComposicao =
-    uR"(SELECT /*PRG#7794*/ DISTINCT F.REFERENCIA_RASTREABILIDADE
+const QString SqlVerificaComposicao = uR"(SELECT /*PRG#7794*/ DISTINCT F.REFERENCIA_RASTREABILIDADE
   FROM KORVA_VEN.PRODUTO P
   JOIN KORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
   JOIN KORVA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO
