@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -921,6 +924,7 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     EXPECT_EQ(d.grid->item(1, 1)->text(), u"R000000000100212"_s);
 
     d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.B_OKClick();
     EXPECT_EQ(dialogos.textos,
               QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
@@ -948,6 +952,66 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     d.B_OKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.cancelada());
+}
+
+// "Etiquetas Lidas" on the base filter form: its toolbar "&OK" and
+// "&Cancela" are the only captions with a key, and each key works (Alt+O is
+// refused until every piece is read, then accepts; Alt+C gives the rack
+// up); the caption, stays on top, no close icon, and the whole dialog fits
+// a terminal's screen of 1366x768.
+TEST(EtiquetasLidas, FormaBaseDeFiltroComSeusAtalhos)
+{
+    MateriaPrimaConfirmacao mp;
+    DialogosGravados dialogos;
+    {
+        TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+        EXPECT_EQ(d.windowTitle(), u"Etiquetas Lidas"_s);
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        QStringList comTecla;
+        for (QAction* a : d.barra()->actions())
+            if (a->text().contains(u'&'))
+                comTecla << a->text();
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->text().contains(u'&') && !d.barra()->isAncestorOf(b))
+                comTecla << b->text();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text().contains(u'&'))
+                comTecla << l->text();
+        EXPECT_EQ(comTecla, (QStringList{u"&OK"_s, u"&Cancela"_s}));
+
+        d.qtd_registros = 1;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 768);
+        EXPECT_LE(d.minimumSizeHint().width(), 1366);
+        EXPECT_LE(d.minimumSizeHint().height(), 768);
+        EXPECT_TRUE(d.grid->isVisible());
+        EXPECT_TRUE(d.barra()->widgetForAction(d.B_OK)->isVisible());
+        EXPECT_TRUE(d.barra()->widgetForAction(d.B_Cancela)->isVisible());
+
+        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(dialogos.textos,
+                  QStringList{u"Foram lidas 0 etiquetas. Porém foi informado 1 peças na "
+                              u"gancheira!\rCancele a operação ou complete a leitura!"_s});
+        EXPECT_TRUE(d.isVisible());
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = 1;
+        e.codbarEtiqueta = u"R000000000100211"_s;
+        mp.etiquetasLidas << e;
+        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.cancelada());
+    }
+    TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+    d.qtd_registros = 2;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.cancelada());
 }
 
 // A hook rack of two quarters in "Leitor e Balança": each traceability
