@@ -20,6 +20,7 @@
 #include "LoteEntrada.h"
 #include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
+#include "RotinasLeituraBalanca.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "TF_PesagemDesossaLeituraEtiqueta.h"
@@ -591,6 +592,78 @@ TEST_F(Leitura, CaixaCompostaDoDemo)
     EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});
     EXPECT_EQ(pesagens(2009), 1);
     pronta();
+}
+
+// The same code read twice with the scale holding a stable weight records
+// one weighing: read in "Leitor e Balança", the scale's stable weight
+// confirms it (automatic weighing); read again right after, with the same
+// weight still on the scale, nothing more is recorded.
+//
+// The dispatcher's last step on its own: when the code read is the one
+// confirmed last and the scale is stable, the weight on the scale is not a
+// new weighing (Nova_Pesagem false until the scale says otherwise); a
+// moving scale or another code confirmed last leave it a new one. (The
+// demo's composite box on order 2009; the last confirmed code is set as the
+// confirmation leaves it, the box still in stock.)
+TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
+{
+    // The demo scale's frames: STX, stability ('E' stable), weight, ETX.
+    const auto quadro = [](EstadoLeituraBalanca& l, char estab) {
+        LeituraGenerica(l, u"\x02"_s + QChar::fromLatin1(estab) + u"049.000\x03"_s);
+    };
+    {
+        EstacaoPesagem& s = abrir(2, 2009, 3);
+        EstadoLeituraBalanca& l = s.leitura();
+        l.pesagemAutomatica = true;
+        quadro(l, 'E');
+        digitar(u"00010012"_s);
+        ASSERT_TRUE(s.estado().tela.f1Aberta);
+        quadro(l, 'E');
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_EQ(pesagens(2009), 1);
+        EXPECT_EQ(s.estado().vUltimoCodigoBarraConfirmado, u"00010012"_s);
+        digitar(u"00010012"_s);
+        quadro(l, 'E');
+        quadro(l, 'E');
+        EXPECT_EQ(pesagens(2009), 1);
+        EXPECT_EQ(consumidas(u"512"_s), 1);
+        pronta();
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+
+    struct Caso
+    {
+        const char* nome;
+        QString ultimoConfirmado; // the confirmation's last code
+        char estabilidade;        // of the scale's frame when the code is read
+        bool novaPesagem;
+    };
+    const QList<Caso> casos = {
+        {"o mesmo código, balança estável", u"00010012"_s, 'E', false},
+        {"o mesmo código, balança em movimento", u"00010012"_s, 'M', true},
+        {"outro código confirmado por último", u"00010011"_s, 'E', true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        dialogos.textos.clear();
+        EstacaoPesagem& s = abrir(2, 2009, 3);
+        EstadoLeituraBalanca& l = s.leitura();
+        quadro(l, c.estabilidade);
+        ASSERT_EQ(l.objBalanca.PesoEstavel(), c.estabilidade == 'E');
+        s.estado().vUltimoCodigoBarraConfirmado = c.ultimoConfirmado;
+        digitar(u"00010012"_s);
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        ASSERT_TRUE(s.estado().tela.f1Aberta);
+        EXPECT_EQ(l.Nova_Pesagem, c.novaPesagem);
+        EXPECT_EQ(pesagens(2009), 0);
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    restaurar();
 }
 
 // The demo's export order: a carcass whose age the destination refuses, and
