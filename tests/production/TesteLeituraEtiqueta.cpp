@@ -70,7 +70,13 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        teste::mapearPortas(m_pasta.path(), {{"LPT1", "etiquetas.prn"}});
+        // The scale's COM1 is a pseudo-terminal of the test's own: opening a
+        // weighing never depends on the machine's serial ports (a port held
+        // elsewhere would stop the test on a warning box).
+        teste::mapearPortas(m_pasta.path(), {{"LPT1", "etiquetas.prn"}, {"COM1", "balanca"}});
+        m_balanca = std::make_unique<PseudoTerminal>();
+        ASSERT_TRUE(m_balanca->ligar(m_pasta.filePath(u"balanca"_s)));
+        m_balanca->manterEscravoAberto();
         restaurar();
         dialogos.textos.clear();
     }
@@ -79,6 +85,7 @@ protected:
         leitura.reset();
         confirmacao.reset();
         estacao.reset();
+        m_balanca.reset();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
 
@@ -163,6 +170,7 @@ protected:
     }
 
     QTemporaryDir m_pasta;
+    std::unique_ptr<PseudoTerminal> m_balanca;
     DialogosGravados dialogos;
     std::unique_ptr<EstacaoPesagem> estacao;
     std::unique_ptr<ConfirmacaoPesagem> confirmacao;
