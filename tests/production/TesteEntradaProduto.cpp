@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <QScopeGuard>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -120,10 +121,10 @@ TEST_F(EntradaProduto, CandidatosDeCadaConfiguracao)
          {2, 0, 1, 1, 0},
          1001,
          {u"1001"_s, u"1003"_s, u"1041"_s}},
-        {"yield control: the materials of the order's family",
+        {"yield control: the materials of the order's family (TRASEIRO takes ponta de agulha)",
          {1, 1, 0, 0, 0},
          1001,
-         {u"1001"_s, u"1041"_s, u"1042"_s, u"1043"_s}},
+         {u"1001"_s, u"1003"_s, u"1041"_s, u"1042"_s, u"1043"_s}},
         {"yield control demanding the order's raw material", {1, 1, 1, 0, 0}, 1001, {u"1001"_s}},
         {"... plus the substitutes of the technical sheet",
          {1, 1, 1, 0, 1},
@@ -325,6 +326,14 @@ TEST_F(EntradaProduto, ProdutoAceitoCarregaDadosLoteEAbertura)
 
 TEST_F(EntradaProduto, ProdutoPesquisadoERegraDaFamilia)
 {
+    // The TRASEIRO family without the ponta de agulha of order 1002, so that
+    // the order's own raw material falls outside the family.
+    executar(
+        u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
+    const auto devolver = qScopeGuard([] {
+        executar(u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) "
+                 u"VALUES (1, 12)"_s);
+    });
     EntradaProdutoEstacao e;
     e.atualizar(contexto(1001), dados({1, 1, 0, 0, 0}));
     EXPECT_EQ(e.descricaoProdutoPesquisado(u"1042"_s), u"TRASEIRO BOVINO PISTOLA"_s);

@@ -21,6 +21,7 @@
 #include "LoteEntrada.h"
 #include "ProdutoTarasEstacao.h"
 #include "PseudoTerminal.h"
+#include "RotinasLeituraBalanca.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossaDetalhe.h"
 #include "TF_PesagemDesossaLeituraEtiqueta.h"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -71,7 +75,13 @@ protected:
         SetEmpresa(1);
         ASSERT_TRUE(m_pasta.isValid());
         qputenv("DESOSSA_PASTA_ESTACAO", m_pasta.path().toLocal8Bit());
-        teste::mapearPortas(m_pasta.path(), {{"LPT1", "etiquetas.prn"}});
+        // The scale's COM1 is a pseudo-terminal of the test's own: opening a
+        // weighing never depends on the machine's serial ports (a port held
+        // elsewhere would stop the test on a warning box).
+        teste::mapearPortas(m_pasta.path(), {{"LPT1", "etiquetas.prn"}, {"COM1", "balanca"}});
+        m_balanca = std::make_unique<PseudoTerminal>();
+        ASSERT_TRUE(m_balanca->ligar(m_pasta.filePath(u"balanca"_s)));
+        m_balanca->manterEscravoAberto();
         restaurar();
         dialogos.textos.clear();
     }
@@ -80,6 +90,7 @@ protected:
         leitura.reset();
         confirmacao.reset();
         estacao.reset();
+        m_balanca.reset();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
 
@@ -88,17 +99,23 @@ protected:
     static void restaurar()
     {
         executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao IN (2001, 1003, "
-                 u"1002, 2006) "
+                 u"1002, 2006, 1113, 2009) "
                  u"OR (id_ordem_producao = 1001 AND id_registro_abate = 1002)"_s);
         executar(u"UPDATE korva_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, "
                  u"usuario_cancelamento = NULL WHERE id_lote_entrada BETWEEN 501 AND 511 "
-                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46)"_s);
+                 u"OR id_lote_entrada IN (12, 15, 21, 22, 23, 24, 25, 26, 33, 36, 46, 512, 521, "
+                 u"522)"_s);
+        // The read flags of the carcasses read here: side A's dianteiro of
+        // carcass 1113 was read, nothing of carcass 1002.
+        executar(u"UPDATE korva_pec.registro_abate SET a1 = 0, a2 = 0, a3 = CASE WHEN "
+                 u"id_registro_abate = 1113 THEN 1 ELSE 0 END, b1 = 0, b2 = 0, b3 = 0 "
+                 u"WHERE id_registro_abate IN (1002, 1113)"_s);
+        executar(
+            u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '1234' WHERE id_lote_entrada = 21"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 501 WHERE id_lote_entrada BETWEEN 501 AND 504"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = NULL WHERE id_lote_entrada = 507"_s);
-        executar(
-            u"DELETE FROM korva_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 12"_s);
         executar(
             u"UPDATE korva_pcp.lote_entrada SET id_pallet = 502 WHERE id_lote_entrada IN (12, 15, 22, 25)"_s);
         executar(u"UPDATE korva_pcp.pallet SET data_desmontagem = NULL, usuario_desmontagem = NULL "
@@ -212,6 +229,7 @@ protected:
     }
 
     QTemporaryDir m_pasta;
+    std::unique_ptr<PseudoTerminal> m_balanca;
     DialogosGravados dialogos;
     std::unique_ptr<EstacaoPesagem> estacao;
     std::unique_ptr<ConfirmacaoPesagem> confirmacao;
@@ -527,6 +545,194 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
     pronta();
 }
 
+// A traceability label in "Leitor e Balança" is refused as already read
+// when its own piece was read (the record's flag of its side and piece), or,
+// with a composite product in the product field, when another piece of the
+// set was read on the same side; the box of another SIF is refused before.
+// A refused label opens nothing and leaves the station ready.
+TEST_F(Leitura, EtiquetaDeRastreabilidadeJaLida)
+{
+    struct Caso
+    {
+        const char* nome;
+        double ordem;
+        QString produto;
+        QString sql; // run before the station opens
+        QString codigo;
+        QString mensagem; // empty: accepted, the weighing opens
+    };
+    const QString lida = u"A Etiqueta já foi lida!"_s;
+    // Product 1043 is the set of a side's traseiro (piece 1) and dianteiro
+    // (piece 3); carcass 1113 had side A's dianteiro read (demo).
+    const QList<Caso> casos = {
+        {"conjunto, nada da banda B lido", 1113, u"1043"_s, {}, u"R000000000111321"_s, {}},
+        {"conjunto, o traseiro B já lido", 1113, u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b1 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s, lida},
+        {"conjunto, o dianteiro B já lido", 1113, u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b3 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s, lida},
+        {"conjunto, o dianteiro A já lido", 1113, u"1043"_s, {}, u"R000000000111311"_s, lida},
+        {"conjunto, a ponta de agulha B não é do conjunto",
+         1113,
+         u"1043"_s,
+         u"UPDATE korva_pec.registro_abate SET b2 = 1 WHERE id_registro_abate = 1113"_s,
+         u"R000000000111321"_s,
+         {}},
+        {"produto simples, o dianteiro da banda lido",
+         1001,
+         u"1001"_s,
+         u"UPDATE korva_pec.registro_abate SET a3 = 1 WHERE id_registro_abate = 1002"_s,
+         u"R000000000100211"_s,
+         {}},
+        {"produto simples, o traseiro já lido", 1001, u"1001"_s,
+         u"UPDATE korva_pec.registro_abate SET a1 = 1 WHERE id_registro_abate = 1002"_s,
+         u"R000000000100211"_s, lida},
+        {"caixa de outro SIF", 1001, u"1001"_s,
+         u"UPDATE korva_pcp.lote_entrada SET codigo_sif = '9999' WHERE id_lote_entrada = 21"_s,
+         u"R000000000100211"_s,
+         u"Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 1001, da Ordem de Produção "
+         u"101 pertence ao SIF 1234!"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        if (!c.sql.isEmpty())
+            executar(c.sql);
+        EstacaoPesagem& s = abrir(1, c.ordem, 3);
+        s.estado().codigoProduto = c.produto;
+        s.produto().Edit3Exit();
+        ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        const int antes = pesagens(c.ordem);
+        digitar(c.codigo);
+        const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+            EXPECT_TRUE(s.estado().tela.f1Aberta);
+            EXPECT_EQ(mp.id_registro_abate, c.codigo.mid(1, 13).toDouble());
+        } else {
+            EXPECT_EQ(dialogos.textos, QStringList{c.mensagem});
+            EXPECT_FALSE(s.estado().tela.f1Aberta);
+            EXPECT_EQ(mp.id_registro_abate, 0);
+            pronta();
+        }
+        EXPECT_EQ(pesagens(c.ordem), antes);
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    restaurar();
+}
+
+// The demo's composite box: PALETA BOVINA received from a third party,
+// composed from RETALHO BOVINO 80/20, typed into the label field in "Leitor
+// e Balança" on order 2009. The weighing opens for the scale; the
+// confirmation consumes the box and moves it out of stock; read again it is
+// refused.
+TEST_F(Leitura, CaixaCompostaDoDemo)
+{
+    EstacaoPesagem& s = abrir(2, 2009, 3);
+    digitar(u"00010012"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_TRUE(confirmacao->materiaPrima().LeuProdutoCompostoBalanca);
+    EXPECT_EQ(confirmacao->materiaPrima().id_lote_entrada, 512);
+    EXPECT_EQ(s.estado().codigoProduto, u"1006"_s);
+    EXPECT_TRUE(s.estado().tela.f1Aberta);
+
+    s.leitura().Peso_Gravar = 48.5;
+    s.leitura().Nova_Pesagem = true;
+    s.leitura().confirmaHabilitado = true;
+    s.B_ConfirmaClick();
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(2009), 1);
+    EXPECT_EQ(consumidas(u"512"_s), 1);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.conta_corrente_lote WHERE id_lote_entrada = "
+                    u"512 AND operacao = 'S'"_s)
+                  .toInt(),
+              1);
+    pronta();
+
+    // PALETA BOVINA is quartered automatically, so a box not in stock is
+    // told by the box read.
+    dialogos.textos.clear();
+    digitar(u"00010012"_s);
+    EXPECT_EQ(dialogos.textos, QStringList{u"Etiqueta Inexistente!"_s});
+    EXPECT_EQ(pesagens(2009), 1);
+    pronta();
+}
+
+// The same code read twice with the scale holding a stable weight records
+// one weighing: read in "Leitor e Balança", the scale's stable weight
+// confirms it (automatic weighing); read again right after, with the same
+// weight still on the scale, nothing more is recorded.
+//
+// The dispatcher's last step on its own: when the code read is the one
+// confirmed last and the scale is stable, the weight on the scale is not a
+// new weighing (Nova_Pesagem false until the scale says otherwise); a
+// moving scale or another code confirmed last leave it a new one. (The
+// demo's composite box on order 2009; the last confirmed code is set as the
+// confirmation leaves it, the box still in stock.)
+TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
+{
+    // The demo scale's frames: STX, stability ('E' stable), weight, ETX.
+    const auto quadro = [](EstadoLeituraBalanca& l, char estab) {
+        LeituraGenerica(l, u"\x02"_s + QChar::fromLatin1(estab) + u"049.000\x03"_s);
+    };
+    {
+        EstacaoPesagem& s = abrir(2, 2009, 3);
+        EstadoLeituraBalanca& l = s.leitura();
+        l.pesagemAutomatica = true;
+        quadro(l, 'E');
+        digitar(u"00010012"_s);
+        ASSERT_TRUE(s.estado().tela.f1Aberta);
+        quadro(l, 'E');
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        EXPECT_EQ(pesagens(2009), 1);
+        EXPECT_EQ(s.estado().vUltimoCodigoBarraConfirmado, u"00010012"_s);
+        digitar(u"00010012"_s);
+        quadro(l, 'E');
+        quadro(l, 'E');
+        EXPECT_EQ(pesagens(2009), 1);
+        EXPECT_EQ(consumidas(u"512"_s), 1);
+        pronta();
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+
+    struct Caso
+    {
+        const char* nome;
+        QString ultimoConfirmado; // the confirmation's last code
+        char estabilidade;        // of the scale's frame when the code is read
+        bool novaPesagem;
+    };
+    const QList<Caso> casos = {
+        {"o mesmo código, balança estável", u"00010012"_s, 'E', false},
+        {"o mesmo código, balança em movimento", u"00010012"_s, 'M', true},
+        {"outro código confirmado por último", u"00010011"_s, 'E', true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        dialogos.textos.clear();
+        EstacaoPesagem& s = abrir(2, 2009, 3);
+        EstadoLeituraBalanca& l = s.leitura();
+        quadro(l, c.estabilidade);
+        ASSERT_EQ(l.objBalanca.PesoEstavel(), c.estabilidade == 'E');
+        s.estado().vUltimoCodigoBarraConfirmado = c.ultimoConfirmado;
+        digitar(u"00010012"_s);
+        EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+        ASSERT_TRUE(s.estado().tela.f1Aberta);
+        EXPECT_EQ(l.Nova_Pesagem, c.novaPesagem);
+        EXPECT_EQ(pesagens(2009), 0);
+        leitura.reset();
+        confirmacao.reset();
+        estacao.reset();
+    }
+    restaurar();
+}
+
 // The demo's export order: a carcass whose age the destination refuses, and
 // one it accepts.
 TEST_F(Leitura, DestinoRecusaACarcaca)
@@ -577,9 +783,8 @@ TEST(LeituraRegras, PartesDoPalletTendal)
 // the pallet dismantled.
 TEST_F(Leitura, PalletTendalPesadoInteiro)
 {
-    // The planning table's family (TRASEIRO) takes the ponta de agulha too.
-    executar(
-        u"INSERT INTO korva_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 12)"_s);
+    // The planning table's family (TRASEIRO) takes the ponta de agulha too
+    // (demo data), so nothing is set up by hand.
     EstacaoPesagem& s = abrir(1, 1002, 3);
     digitar(u"P502"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
@@ -1280,6 +1485,7 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     EXPECT_EQ(d.grid->item(1, 1)->text(), u"R000000000100212"_s);
 
     d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.B_OKClick();
     EXPECT_EQ(dialogos.textos,
               QStringList{u"Foram lidas 2 etiquetas. Porém foi informado 3 peças na "
@@ -1307,6 +1513,66 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     d.B_OKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.cancelada());
+}
+
+// "Etiquetas Lidas" on the base filter form: its toolbar "&OK" and
+// "&Cancela" are the only captions with a key, and each key works (Alt+O is
+// refused until every piece is read, then accepts; Alt+C gives the rack
+// up); the caption, stays on top, no close icon, and the whole dialog fits
+// a terminal's screen of 1366x768.
+TEST(EtiquetasLidas, FormaBaseDeFiltroComSeusAtalhos)
+{
+    MateriaPrimaConfirmacao mp;
+    DialogosGravados dialogos;
+    {
+        TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+        EXPECT_EQ(d.windowTitle(), u"Etiquetas Lidas"_s);
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        QStringList comTecla;
+        for (QAction* a : d.barra()->actions())
+            if (a->text().contains(u'&'))
+                comTecla << a->text();
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->text().contains(u'&') && !d.barra()->isAncestorOf(b))
+                comTecla << b->text();
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text().contains(u'&'))
+                comTecla << l->text();
+        EXPECT_EQ(comTecla, (QStringList{u"&OK"_s, u"&Cancela"_s}));
+
+        d.qtd_registros = 1;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_LE(d.frameGeometry().width(), 1366);
+        EXPECT_LE(d.frameGeometry().height(), 768);
+        EXPECT_LE(d.minimumSizeHint().width(), 1366);
+        EXPECT_LE(d.minimumSizeHint().height(), 768);
+        EXPECT_TRUE(d.grid->isVisible());
+        EXPECT_TRUE(d.barra()->widgetForAction(d.B_OK)->isVisible());
+        EXPECT_TRUE(d.barra()->widgetForAction(d.B_Cancela)->isVisible());
+
+        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(dialogos.textos,
+                  QStringList{u"Foram lidas 0 etiquetas. Porém foi informado 1 peças na "
+                              u"gancheira!\rCancele a operação ou complete a leitura!"_s});
+        EXPECT_TRUE(d.isVisible());
+        EtiquetaLidaConfirmacao e;
+        e.idEtiqueta = 1;
+        e.codbarEtiqueta = u"R000000000100211"_s;
+        mp.etiquetasLidas << e;
+        QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.cancelada());
+    }
+    TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+    d.qtd_registros = 2;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.cancelada());
 }
 
 // A hook rack of two quarters in "Leitor e Balança": each traceability

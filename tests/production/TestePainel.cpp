@@ -237,8 +237,10 @@ TEST_F(Painel, AberturaNaLinhaPadrao)
     EXPECT_TRUE(p.pnlLegenda->isHidden());
 
     // Today's orders of line 1 linked to DESOSSA01 (1010 is DESOSSA02's only;
-    // 1011 is the export order of the destination demo).
-    EXPECT_EQ(ordensListadas(), (QList<double>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011}));
+    // 1011 is the export order of the destination demo, 1113 the composite
+    // product's of the traceability demo).
+    EXPECT_EQ(ordensListadas(),
+              (QList<double>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1113}));
     EXPECT_TRUE(p.B_Iniciar->isEnabled());
 
     // Columns of a deboning line, without yield control.
@@ -265,7 +267,7 @@ TEST_F(Painel, AberturaNaLinhaPadrao)
     EXPECT_EQ(celula(1001, M::ColPesadas), u"2"_s);
     EXPECT_EQ(celula(1003, M::ColQuantidade), u"1.500"_s);
     EXPECT_EQ(celula(1007, M::ColPesadas), u"4"_s);
-    EXPECT_EQ(p.rodape->texto(p.rodapeProgramada()), u"2996"_s);
+    EXPECT_EQ(p.rodape->texto(p.rodapeProgramada()), u"3000"_s);
     EXPECT_EQ(p.rodape->texto(p.rodapeRealizada()), u"6"_s);
     EXPECT_EQ(celula(1001, M::ColDataAbate), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
     EXPECT_EQ(celula(1001, M::ColPlaca), u"QWE4R21"_s);

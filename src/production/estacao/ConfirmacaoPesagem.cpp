@@ -238,11 +238,16 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool pacoteBalanca)
     c.pacoteBalanca = pacoteBalanca;
     c.forma = m_e.tela.formaEntrada;
     m_e.v_erro = false;
+    // The code of this weighing: the reset after the writes clears CodBarra
+    // before the weighing is remembered as the last one confirmed.
+    const QString codigo = m_mp.CodBarra;
     if (verificar(c)) {
-        if (!c.irParaReset)
-            gravar(c);
-        else
+        if (!c.irParaReset) {
+            if (gravar(c))
+                m_e.vUltimoCodigoBarraConfirmado = codigo;
+        } else {
             apos(c);
+        }
     }
     fim(c);
 }

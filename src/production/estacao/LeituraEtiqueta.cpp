@@ -185,6 +185,18 @@ const QString SqlVerificaRegistroAbate = uR"(SELECT /*PRG#7794*/ 1 FROM KORVA_PE
    AND CASE CAST(:campo AS varchar) WHEN 'A1' THEN R.A1 WHEN 'A2' THEN R.A2 WHEN 'A3' THEN R.A3
                                      WHEN 'B1' THEN R.B1 WHEN 'B2' THEN R.B2 WHEN 'B3' THEN R.B3 END = 1)"_s;
 
+// Q_VerificaComposicao: the pieces of a composite product other than the
+// label's: the families (piece references) of its child products.
+const QString SqlVerificaComposicao = uR"(SELECT /*PRG#7794*/ DISTINCT F.REFERENCIA_RASTREABILIDADE
+  FROM KORVA_VEN.PRODUTO P
+  JOIN KORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+  JOIN KORVA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO
+  JOIN KORVA_PCP.GRUPO G ON G.ID_GRUPO = PF.ID_GRUPO
+  JOIN KORVA_PCP.FAMILIA F ON F.ID_FAMILIA = G.ID_FAMILIA
+ WHERE P.CODIGO_PRODUTO = :codigo_produto
+   AND F.REFERENCIA_RASTREABILIDADE <> CAST(:referencia AS numeric)
+ ORDER BY 1)"_s;
+
 // Already weighed in this order with this traceability label.
 const QString SqlRastreabilidadePesada =
     uR"(SELECT /*PRG #5107*/ P.ID_PESAGEM_DESOSSA FROM KORVA_PEC.PESAGEM_DESOSSA P
@@ -502,6 +514,39 @@ bool LeituraEtiqueta::recusaBloqueio(bool final_D)
     return true;
 }
 
+// The box's SIF against the order's (read once per order of the station):
+// a box of another SIF is refused.
+bool LeituraEtiqueta::recusaSif()
+{
+    EstadoEstacao& e = m_e;
+    if (!m_caixa.existe() || m_caixa.codigoSif.isEmpty())
+        return false;
+    const QPair<double, double> chave(e.idOrdemEstacao(), e.painel.ordem.idTabelaPcp);
+    if (!m_sifOrdem.contains(chave)) {
+        Consulta q(m_base);
+        q.setSql(SqlSifOrdem);
+        q.bind(u"ID_ORDEM_PRODUCAO"_s, chave.first);
+        q.bind(u"ID_TABELA_PCP"_s, chave.second);
+        q.abrir();
+        m_sifOrdem.insert(chave, q.eof() ? QString() : q.campo(0).toString());
+    }
+    const QString sif = m_sifOrdem.value(chave);
+    if (sif.isEmpty() || sif == m_caixa.codigoSif)
+        return false;
+    m_estacao.TocarSom(1);
+    e.dialogos->mensagemOperador(
+        tr("Não é permitido gravar o SIF %1!").arg(m_caixa.codigoSif) + u"\r"_s +
+            tr("O lote de Matéria-Prima %1, da Ordem de Produção %2 pertence ao SIF %3!")
+                .arg(QString::number(e.painel.ordem.idOrdemProducao, 'f', 0),
+                     QString::number(e.painel.ordem.idTabelaPcp, 'f', 0), sif),
+        25);
+    e.erroUSB = true;
+    e.v_erro = true;
+    if (m_mp.lendo_gancheira)
+        m_mp.erroEtqGancheira = true;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // The code: pre-checks and dispatcher
 // ---------------------------------------------------------------------------
@@ -522,6 +567,12 @@ void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
         aceito = preLocalizacaoCaixa();
     if (aceito)
         despachar(c);
+    // 17. The code confirmed last, read again while the scale still holds a
+    // stable weight: that weight is the piece already recorded, not a new
+    // weighing (the scale confirms again only after the piece has left it).
+    if (aceito && !m_e.v_erro && !m_codBarra.isEmpty() && m_l.objBalanca.PesoEstavel() &&
+        m_e.vUltimoCodigoBarraConfirmado == m_codBarra)
+        m_l.Nova_Pesagem = false;
     // A refused code never stays in the label field as if it had been read
     // (the confirmation takes the field's text for the raw material read).
     if (m_e.v_erro)
@@ -951,33 +1002,8 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
         return;
     }
     // 6.
-    if (m_caixa.existe() && !m_caixa.codigoSif.isEmpty()) {
-        // The order's SIF, read once per order of the station.
-        const QPair<double, double> chave(e.idOrdemEstacao(), e.painel.ordem.idTabelaPcp);
-        if (!m_sifOrdem.contains(chave)) {
-            Consulta q(m_base);
-            q.setSql(SqlSifOrdem);
-            q.bind(u"ID_ORDEM_PRODUCAO"_s, chave.first);
-            q.bind(u"ID_TABELA_PCP"_s, chave.second);
-            q.abrir();
-            m_sifOrdem.insert(chave, q.eof() ? QString() : q.campo(0).toString());
-        }
-        const QString sif = m_sifOrdem.value(chave);
-        if (!sif.isEmpty() && sif != m_caixa.codigoSif) {
-            m_estacao.TocarSom(1);
-            e.dialogos->mensagemOperador(
-                tr("Não é permitido gravar o SIF %1!").arg(m_caixa.codigoSif) + u"\r"_s +
-                    tr("O lote de Matéria-Prima %1, da Ordem de Produção %2 pertence ao SIF %3!")
-                        .arg(QString::number(e.painel.ordem.idOrdemProducao, 'f', 0),
-                             QString::number(e.painel.ordem.idTabelaPcp, 'f', 0), sif),
-                25);
-            e.erroUSB = true;
-            e.v_erro = true;
-            if (m_mp.lendo_gancheira)
-                m_mp.erroEtqGancheira = true;
-            return;
-        }
-    }
+    if (recusaSif())
+        return;
     // 7.
     e.v_apuracao_quantidade_expedida = m_caixa.apuracaoQuantidadeExpedida;
     e.v_tipo_classificacao = m_caixa.tipoClassificacao;
@@ -1238,6 +1264,9 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         }
         m_mp.tipo_peca = m_codBarra.at(15).isDigit() ? m_codBarra.at(15).digitValue() : 0;
     }
+    // 3. The SIF of the box the dispatcher found for the code.
+    if (recusaSif())
+        return;
     // 4.
     if (!(e.ProcessoEtiqueta || forma == 0 || forma == 1)) {
         // 16. The quarter's box.
@@ -1300,14 +1329,29 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         return;
     }
     const double registro = registroTexto.toDouble();
-    // 8.
+    // 8. The label's own piece, then the other pieces of a composite
+    // product of the product field (read with the same side).
     {
-        Consulta q(m_base);
-        q.setSql(SqlVerificaRegistroAbate);
-        q.bind(u"ID_REGISTRO_ABATE"_s, registro);
-        q.bind(u"campo"_s, QString(banda == u'1' ? u'A' : u'B') + peca);
-        q.abrir();
-        if (!q.eof()) {
+        const QChar lado = banda == u'1' ? u'A' : u'B';
+        const auto lida = [&](const QString& campo) {
+            Consulta q(m_base);
+            q.setSql(SqlVerificaRegistroAbate);
+            q.bind(u"ID_REGISTRO_ABATE"_s, registro);
+            q.bind(u"campo"_s, campo);
+            q.abrir();
+            return !q.eof();
+        };
+        bool jaLida = lida(QString(lado) + peca);
+        if (!jaLida && !e.codigoProduto.trimmed().isEmpty()) {
+            Consulta c(m_base);
+            c.setSql(SqlVerificaComposicao);
+            c.bind(u"codigo_produto"_s, e.codigoProduto.trimmed());
+            c.bind(u"referencia"_s, peca.digitValue());
+            c.abrir();
+            for (; !c.eof() && !jaLida; c.proximo())
+                jaLida = lida(QString(lado) + QString::number(inteiro(c.campo(0))));
+        }
+        if (jaLida) {
             finalR(tr("A Etiqueta já foi lida!"), 23);
             return;
         }

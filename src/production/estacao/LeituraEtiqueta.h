@@ -175,6 +175,7 @@ private:
     int quarteioAutomatico(QString* codigoProduto);
     bool recusaValidade(bool comMarcaGancheira, bool final_D);
     bool recusaBloqueio(bool final_D);
+    bool recusaSif();
 
     // Endings of a refused read: H (handler), D (dispatcher), R (read).
     void finalH(const QString& texto, int fonte);

@@ -5,12 +5,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,66 +27,78 @@ QString tres(qsizetype n)
 
 TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(
     MateriaPrimaConfirmacao& materiaPrima, DialogosEstacao& dialogos, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
-      m_mp(materiaPrima), m_dialogos(dialogos)
+    : TFilter5(parent), m_mp(materiaPrima), m_dialogos(dialogos)
 {
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     setObjectName(u"F_PesagemDesossaLeituraEtiqueta"_s);
-    setWindowTitle(tr("Etiquetas Lidas"));
-    auto* layout = new QVBoxLayout(this);
 
-    auto* manual = new QHBoxLayout;
-    manual->addWidget(new QLabel(tr("Etiqueta Manual"), this));
-    edtCodBarManual = new QLineEdit(this);
+    auto* painel = new QGroupBox(this);
+    painel->setObjectName(u"pnlManual"_s);
+    auto* manual = new QHBoxLayout(painel);
+    m_rotuloManual = new QLabel(painel);
+    manual->addWidget(m_rotuloManual);
+    edtCodBarManual = new QLineEdit(painel);
     edtCodBarManual->setObjectName(u"edtCodBarManual"_s);
     edtCodBarManual->setEnabled(false);
     connect(edtCodBarManual, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.toUpper() != t)
             edtCodBarManual->setText(t.toUpper());
     });
-    connect(edtCodBarManual, &QLineEdit::returnPressed, this,
+    // Leaving the field (Enter moves on) hands its code to the reader.
+    connect(edtCodBarManual, &QLineEdit::editingFinished, this,
             &TF_PesagemDesossaLeituraEtiqueta::edtCodBarManualExit);
-    manual->addWidget(edtCodBarManual);
-    cbCodBarManual = new QCheckBox(tr("F12 - Manual "), this);
+    manual->addWidget(edtCodBarManual, 1);
+    cbCodBarManual = new QCheckBox(painel);
     cbCodBarManual->setObjectName(u"cbCodBarManual"_s);
     connect(cbCodBarManual, &QCheckBox::clicked, this,
             &TF_PesagemDesossaLeituraEtiqueta::cbCodBarManualClick);
     manual->addWidget(cbCodBarManual);
-    layout->addLayout(manual);
+    areaTela()->addWidget(painel);
 
     grid = new QTableWidget(0, 2, this);
     grid->setObjectName(u"grid"_s);
-    grid->setHorizontalHeaderLabels({tr("Ordem"), tr("Código de Barras")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(grid);
+    grid->verticalHeader()->hide();
+    areaTela()->addWidget(grid, 1);
 
     auto* resumo = new QHBoxLayout;
     lblGancheira = new QLabel(this);
+    lblGancheira->setObjectName(u"lblGancheira"_s);
     lblLidas = new QLabel(this);
+    lblLidas->setObjectName(u"lblLidas"_s);
     lblRestantes = new QLabel(this);
+    lblRestantes->setObjectName(u"lblRestantes"_s);
     lblRestantes->setStyleSheet(u"color: red"_s);
-    resumo->addWidget(new QLabel(tr("Gancheira"), this));
+    m_rotuloGancheira = new QLabel(this);
+    m_rotuloLidas = new QLabel(this);
+    m_rotuloRestantes = new QLabel(this);
+    resumo->addWidget(m_rotuloGancheira);
     resumo->addWidget(lblGancheira);
-    resumo->addWidget(new QLabel(tr("Lidas"), this));
+    resumo->addWidget(m_rotuloLidas);
     resumo->addWidget(lblLidas);
-    resumo->addWidget(new QLabel(tr("Restantes"), this));
+    resumo->addWidget(m_rotuloRestantes);
     resumo->addWidget(lblRestantes);
-    layout->addLayout(resumo);
-
-    auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("&OK"), this);
-    ok->setObjectName(u"B_OK"_s);
-    auto* cancela = new QPushButton(tr("&Cancela"), this);
-    cancela->setObjectName(u"B_Cancela"_s);
-    connect(ok, &QPushButton::clicked, this, &TF_PesagemDesossaLeituraEtiqueta::B_OKClick);
-    connect(cancela, &QPushButton::clicked, this,
-            &TF_PesagemDesossaLeituraEtiqueta::B_CancelaClick);
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancela);
-    layout->addLayout(botoes);
+    resumo->addStretch();
+    areaTela()->addLayout(resumo);
+    resize(480, 360);
+    traduzirTela();
     AtualizaResumoEtiquetas();
+}
+
+void TF_PesagemDesossaLeituraEtiqueta::traduzirTela()
+{
+    TFilter5::traduzirTela();
+    if (!grid)
+        return;
+    setWindowTitle(tr("Etiquetas Lidas"));
+    m_rotuloManual->setText(tr("Etiqueta Manual"));
+    cbCodBarManual->setText(tr("F12 - Manual "));
+    grid->setHorizontalHeaderLabels({tr("Ordem"), tr("Código de Barras")});
+    m_rotuloGancheira->setText(tr("Gancheira"));
+    m_rotuloLidas->setText(tr("Lidas"));
+    m_rotuloRestantes->setText(tr("Restantes"));
 }
 
 void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas()
@@ -105,6 +117,7 @@ void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas()
 
 void TF_PesagemDesossaLeituraEtiqueta::B_OKClick()
 {
+    sairDoControleAtivo();
     const qsizetype lidas = m_mp.etiquetasLidas.size();
     if (lidas < qtd_registros) {
         m_dialogos.mensagemOperador(
@@ -123,7 +136,7 @@ void TF_PesagemDesossaLeituraEtiqueta::B_CancelaClick()
 {
     m_saindo = true;
     m_fechou = true;
-    reject();
+    TFilter5::B_CancelaClick();
 }
 
 void TF_PesagemDesossaLeituraEtiqueta::cbCodBarManualClick(bool marcado)

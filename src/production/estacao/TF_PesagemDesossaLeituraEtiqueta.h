@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desossa_production_export.h"
+#include "TFilter5.h"
 
 #include <functional>
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -20,9 +20,12 @@ struct MateriaPrimaConfirmacao;
 // material (qEtq) and counts them against the pieces announced; "&OK" is
 // accepted only with every piece read, "&Cancela" gives the rack up (the
 // next code frees the rows). A code typed in its manual field goes to the
-// station's reader handler (lerCodigo, LerCodigoBarraAcumulado). Stays on
-// top, without border icons; the station owns it.
-class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaLeituraEtiqueta : public QDialog
+// station's reader handler (lerCodigo, LerCodigoBarraAcumulado) when the
+// field is left (Enter moves on, as in every base form). A dialog of the
+// base filter form: its toolbar "&OK" and "&Cancela" (Alt+O, Alt+C) first
+// run the exit of the active control. Stays on top, without border icons;
+// the station owns it.
+class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaLeituraEtiqueta : public TFilter5
 {
     Q_OBJECT
 public:
@@ -34,8 +37,6 @@ public:
 
     // The grid and the three counters from the rows read.
     void AtualizaResumoEtiquetas();
-    void B_OKClick();
-    void B_CancelaClick();
     void cbCodBarManualClick(bool marcado);
     void edtCodBarManualExit();
     bool cancelada() const { return result() == QDialog::Rejected && m_fechou; }
@@ -47,13 +48,22 @@ public:
     QLineEdit* edtCodBarManual = nullptr;
     QCheckBox* cbCodBarManual = nullptr;
 
+public slots:
+    void B_OKClick() override;
+    void B_CancelaClick() override;
+
 protected:
+    void traduzirTela() override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     MateriaPrimaConfirmacao& m_mp;
     DialogosEstacao& m_dialogos;
+    QLabel* m_rotuloManual = nullptr;
+    QLabel* m_rotuloGancheira = nullptr;
+    QLabel* m_rotuloLidas = nullptr;
+    QLabel* m_rotuloRestantes = nullptr;
     bool m_fechou = false;
     bool m_saindo = false;
 };
