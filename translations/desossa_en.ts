@@ -2294,14 +2294,6 @@ Check whether one of them is installed!</translation>
         <translation>Remaining</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
         <translation>%1 labels were read, but the hook rack was given %2 pieces!</translation>
     </message>

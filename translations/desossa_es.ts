@@ -2294,14 +2294,6 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Restantes</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
         <translation>Se leyeron %1 etiquetas. ¡Pero se informaron %2 piezas en el gancho!</translation>
     </message>

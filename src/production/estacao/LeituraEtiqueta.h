@@ -32,7 +32,8 @@ struct MateriaPrimaConfirmacao;
 // for every code the reader handler passes on (serial reader packets, the
 // keyboard reader's label field, typed codes), the box-label read
 // lerEtiquetaCaixa and its lean twin validarEtiqueta, the traceability
-// (carcass quarter) read, whole hook racks and ordinary pallets.
+// (carcass quarter) read, whole hook racks and pallets (the pallet labels
+// code is in LeituraPallet.cpp).
 //
 // A read fills the station (product, weight, pieces, the raw-material data
 // of the confirmation) and then opens the weighing ("Leitor e Balança") or
