@@ -24,11 +24,13 @@
 --     counted twice in the product's stock.
 -- The ledger's document is the box (korva_pcp.lote_entrada) for produced
 -- boxes and the reception item (korva_ven.item_recepcao_produto) for
--- received boxes.
+-- received boxes; the two kinds of id can meet, so an entry is taken as a
+-- box's only when it is also of the box's product.
 
 -- The ledger moves of a merge: an entry for each new document (copy of
 -- p_modelo, the template's entry) and an exit for each listed document
--- that had an entry. p_novos and p_listados: (document, number, weight).
+-- that had an entry. p_novos: (document, number, weight); p_listados: the
+-- same and the product.
 CREATE OR REPLACE FUNCTION pkg_lote_entrada.conta_corrente_agrupamento(
     p_modelo numeric,
     p_novos jsonb,
@@ -58,7 +60,7 @@ BEGIN
     END IF;
     -- Each listed document's own entry is balanced by an exit.
     FOR v_doc IN SELECT (x ->> 'documento')::numeric AS documento, x ->> 'numero' AS numero,
-                        (x ->> 'peso')::numeric AS peso
+                        (x ->> 'peso')::numeric AS peso, (x ->> 'produto')::numeric AS produto
                    FROM jsonb_array_elements(p_listados) x LOOP
         INSERT INTO korva_ven.conta_corrente_produto
         SELECT (jsonb_populate_record(NULL::korva_ven.conta_corrente_produto,
@@ -71,6 +73,7 @@ BEGIN
                         'historico', v_doc.numero))).*
           FROM (SELECT c.* FROM korva_ven.conta_corrente_produto c
                  WHERE c.id_documento = v_doc.documento AND c.operacao = 'E'
+                   AND c.sequencial_produto = v_doc.produto
                  ORDER BY c.id_conta_corrente_produto DESC LIMIT 1) c;
     END LOOP;
 END;
@@ -170,8 +173,8 @@ BEGIN
     END IF;
 
     SELECT max(l.id_lote_entrada), sum(l.peso),
-           jsonb_agg(jsonb_build_object('documento', l.id_lote_entrada,
-                                        'numero', l.numero_caixa, 'peso', l.peso))
+           jsonb_agg(jsonb_build_object('documento', l.id_lote_entrada, 'numero', l.numero_caixa,
+                                        'peso', l.peso, 'produto', l.sequencial_produto))
       INTO v_modelo, v_total, v_listados
       FROM korva_pcp.lote_entrada l
      WHERE l.id_lote_entrada = ANY (p_ids);
@@ -185,7 +188,9 @@ BEGIN
      WHERE l.id_lote_entrada = v_modelo;
     SELECT c.id_conta_corrente_produto INTO v_entrada
       FROM korva_ven.conta_corrente_produto c
+      JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = v_modelo
      WHERE c.id_documento = v_modelo AND c.operacao = 'E'
+       AND c.sequencial_produto = l.sequencial_produto
      ORDER BY c.id_conta_corrente_produto DESC LIMIT 1;
 
     v_peso := p_novo_peso;
@@ -334,14 +339,16 @@ BEGIN
 
     SELECT c.id_conta_corrente_produto INTO v_entrada
       FROM korva_ven.conta_corrente_produto c
+      JOIN korva_ven.item_recepcao_produto i ON i.id_item_recepcao_produto = c.id_documento
      WHERE c.id_documento = ANY (v_itens) AND c.operacao = 'E'
+       AND c.sequencial_produto = i.sequencial_produto
      ORDER BY (c.id_documento = v_item_modelo) DESC, c.id_documento DESC,
               c.id_conta_corrente_produto DESC
      LIMIT 1;
     -- The listed items whose entries are balanced by an exit (their box's
     -- number and weight).
-    SELECT jsonb_agg(jsonb_build_object('documento', l.id_item_recepcao_produto,
-                                        'numero', l.numero_caixa, 'peso', l.peso))
+    SELECT jsonb_agg(jsonb_build_object('documento', l.id_item_recepcao_produto, 'numero', l.numero_caixa,
+                                        'peso', l.peso, 'produto', l.sequencial_produto))
       INTO v_listados
       FROM korva_pcp.lote_entrada l
      WHERE l.id_lote_entrada = ANY (p_ids);

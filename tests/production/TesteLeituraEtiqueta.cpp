@@ -1066,6 +1066,16 @@ TEST_F(Leitura, AgrupamentoLevaSaidasAutomaticasEEstoque)
                  u"id_lote_entrada, 1, localtimestamp(0), 'E', 'PRO', 1, 4, "
                  u"id_lote_entrada, numero_caixa, peso, 1, 1, 'supervisor' FROM "
                  u"korva_pcp.lote_entrada WHERE id_lote_entrada IN (531, 532)"_s);
+        // A box id and a reception item id can be the same number: a newer
+        // entry of another product under the listed documents' ids is not
+        // theirs.
+        executar(u"INSERT INTO korva_ven.conta_corrente_produto (id_conta_corrente_produto, "
+                 u"codigo_empresa, data_movimento, operacao, sequencial_produto, id_documento, "
+                 u"historico, quantidade, quantidade_secundaria, usuario) SELECT 9990 + l.id_lote_entrada, "
+                 u"1, localtimestamp(0), 'E', 1, %1, 'OUTRO', 99, 1, 'supervisor' FROM "
+                 u"korva_pcp.lote_entrada l WHERE l.id_lote_entrada IN (%2, %3)"_s.arg(caso.documento)
+                     .arg(caso.caixa1)
+                     .arg(caso.caixa2));
         executar(u"INSERT INTO korva_pec.pesagem_desossa_saida_auto (id_pesagem_desossa_saida_auto, "
                  u"id_pesagem_desossa, id_lote_entrada) VALUES (9901, %1, %3), (9902, %2, %4), "
                  u"(9903, %2, %3)"_s.arg(w2, w1)
