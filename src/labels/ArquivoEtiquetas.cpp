@@ -4,7 +4,6 @@
 #include "Consulta.h"
 #include "Erro.h"
 #include "EtiquetasEstacao.h"
-#include "Transacao.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -18,8 +17,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(logArquivo, "desossa.etiquetas.arquivo")
 
+// One round trip: pkg_etiqueta_impressa.guardar inserts in its own
+// subtransaction and returns a failure as text (null when archived).
 const QString SqlGuardar =
-    uR"(INSERT INTO /*PRG #5107*/ korva_pec.etiqueta_impressa (nome_terminal, porta, id_ordem_producao, id_pesagem_desossa, id_lote_entrada, numero_caixa, codificacao, bytes) VALUES (:nome_terminal, :porta, CAST(:id_ordem_producao AS numeric), CAST(:id_pesagem_desossa AS numeric), CAST(:id_lote_entrada AS numeric), :numero_caixa, :codificacao, :bytes))"_s;
+    uR"(SELECT /*PRG #5107*/ pkg_etiqueta_impressa.guardar(CAST(:nome_terminal AS varchar), CAST(:porta AS varchar), CAST(:id_ordem_producao AS numeric), CAST(:id_pesagem_desossa AS numeric), CAST(:id_lote_entrada AS numeric), CAST(:numero_caixa AS varchar), CAST(:codificacao AS varchar), CAST(:bytes AS bytea)))"_s;
 
 const QString SqlColunas =
     uR"(SELECT /*PRG #5107*/ e.id_etiqueta_impressa, e.data_impressao, e.nome_terminal, e.usuario, e.porta, e.id_ordem_producao, e.id_pesagem_desossa, e.numero_caixa, e.bytes FROM korva_pec.etiqueta_impressa e )"_s;
@@ -64,12 +65,10 @@ bool ArquivoEtiquetas::guardar(const EtiquetaZpl& etiqueta, const QString& porta
     if (etiqueta.vazia())
         return false;
     try {
-        // Its own savepoint: inside the confirmation's all-or-nothing
-        // transaction a failed insert would otherwise undo the weighing whose
-        // label is already printed.
-        const QSqlDatabase db = BaseDados::obter(m_nomeBase);
-        Transacao t(db, Transacao::Instrucoes::TudoOuNada);
-        Consulta q(db);
+        // A failed insert is answered, not raised: inside the confirmation's
+        // all-or-nothing transaction it would otherwise undo the weighing
+        // whose label is already printed.
+        Consulta q(BaseDados::obter(m_nomeBase));
         q.setSql(SqlGuardar);
         q.bind(u"nome_terminal"_s, origem.nomeTerminal);
         q.bind(u"porta"_s, porta.left(200));
@@ -80,8 +79,11 @@ bool ArquivoEtiquetas::guardar(const EtiquetaZpl& etiqueta, const QString& porta
                origem.numeroCaixa.isEmpty() ? QVariant() : QVariant(origem.numeroCaixa.left(60)));
         q.bind(u"codificacao"_s, etiqueta.codificacao() == Codificacao::Utf8 ? u"U"_s : u"L"_s);
         q.bind(u"bytes"_s, etiqueta.bytes());
-        q.executar();
-        t.confirmar();
+        q.abrir();
+        if (!q.campo(0).isNull()) {
+            qCWarning(logArquivo, "%s", qUtf8Printable(q.campo(0).toString()));
+            return false;
+        }
     } catch (const Erro& e) {
         qCWarning(logArquivo, "%s", qUtf8Printable(e.mensagem()));
         return false;

@@ -236,6 +236,17 @@ TEST_F(ArquivoEtiquetasTeste, OperadorGuardaELeEtiquetas)
                   .toInt(),
               1);
     EXPECT_EQ(valor(u"SELECT pkg_etiqueta_impressa.apagar_antigas(1)"_s, outra).toInt(), 0);
+    // The archive's own routine, as the station calls it: null when kept.
+    EXPECT_TRUE(valor(u"SELECT pkg_etiqueta_impressa.guardar('DESOSSA09', 'PRN', NULL, NULL, NULL, "
+                      u"'CX1', 'U', '^XA^XZ')"_s,
+                      outra)
+                    .isNull());
+    EXPECT_TRUE(valor(u"SELECT pkg_etiqueta_impressa.guardar('DESOSSA09', 'PRN', NULL, NULL, NULL, "
+                      u"'CX1', 'X', '^XA^XZ')"_s,
+                      outra)
+                    .toString()
+                    .startsWith(u"23514: "_s))
+        << "an encoding the archive does not know is answered, not raised";
     // What was printed stays as it was printed.
     for (const QString& sql : {u"UPDATE korva_pec.etiqueta_impressa SET bytes = '^XA^XZ'"_s,
                                u"DELETE FROM korva_pec.etiqueta_impressa"_s,
