@@ -137,6 +137,63 @@ BEGIN
 END;
 $$;
 
+-- The checks both kinds start with: the weight above zero (raises), then
+-- the listed boxes locked (travar_caixas_agrupamento): 1 when every one of
+-- them is still available, 0 when one is not, -1 when another transaction
+-- holds one.
+CREATE OR REPLACE FUNCTION pkg_lote_entrada.conferir_caixas_agrupamento(
+    p_ids numeric[],
+    p_novo_peso numeric,
+    p_espera_ms numeric)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE
+AS $$
+DECLARE
+    v_livres integer;
+BEGIN
+    IF p_ids IS NULL OR cardinality(p_ids) = 0 THEN
+        RETURN 0;
+    END IF;
+    IF p_novo_peso IS NULL OR p_novo_peso <= 0 THEN
+        RAISE EXCEPTION 'O Peso deve ser maior que zero!';
+    END IF;
+    v_livres := pkg_lote_entrada.travar_caixas_agrupamento(p_ids, p_espera_ms);
+    IF v_livres = -1 THEN
+        RETURN -1;
+    END IF;
+    RETURN CASE WHEN v_livres = (SELECT count(DISTINCT x) FROM unnest(p_ids) x) THEN 1 ELSE 0 END;
+END;
+$$;
+
+-- A new box of a merge: a copy of the template box p_modelo with its own id,
+-- number and weight, one piece, live, created by the database user, and
+-- (when p_item is given) bound to that reception item.
+CREATE OR REPLACE FUNCTION pkg_lote_entrada.copiar_caixa_agrupamento(
+    p_modelo numeric,
+    p_id numeric,
+    p_numero text,
+    p_peso numeric,
+    p_item numeric)
+RETURNS void
+LANGUAGE sql VOLATILE
+AS $$
+    INSERT INTO korva_pcp.lote_entrada
+    SELECT (jsonb_populate_record(NULL::korva_pcp.lote_entrada,
+                to_jsonb(l) || jsonb_build_object(
+                    'id_lote_entrada', p_id,
+                    'numero_caixa', p_numero,
+                    'peso', p_peso,
+                    'quantidade', 1,
+                    'cancelado', 0,
+                    'data_cancelamento', NULL,
+                    'usuario_cancelamento', NULL,
+                    'usuario_criacao', trim(current_user))
+                || CASE WHEN p_item IS NULL THEN '{}'::jsonb
+                        ELSE jsonb_build_object('id_item_recepcao_produto', p_item) END)).*
+      FROM korva_pcp.lote_entrada l
+     WHERE l.id_lote_entrada = p_modelo
+$$;
+
 -- Kind "OP": boxes of a production order.
 CREATE OR REPLACE FUNCTION pkg_lote_entrada.agrupar_caixas(p_ids numeric[],
                                                            p_novo_peso numeric,
@@ -158,18 +215,9 @@ DECLARE
     v_listados  jsonb;
     v_entrada   numeric;
 BEGIN
-    IF p_ids IS NULL OR cardinality(p_ids) = 0 THEN
-        RETURN 0;
-    END IF;
-    IF p_novo_peso IS NULL OR p_novo_peso <= 0 THEN
-        RAISE EXCEPTION 'O Peso deve ser maior que zero!';
-    END IF;
-    v_livres := pkg_lote_entrada.travar_caixas_agrupamento(p_ids, p_espera_ms);
-    IF v_livres = -1 THEN
-        RETURN -1;
-    END IF;
-    IF v_livres <> (SELECT count(DISTINCT x) FROM unnest(p_ids) x) THEN
-        RETURN 0;
+    v_livres := pkg_lote_entrada.conferir_caixas_agrupamento(p_ids, p_novo_peso, p_espera_ms);
+    IF v_livres <> 1 THEN
+        RETURN v_livres;
     END IF;
 
     SELECT max(l.id_lote_entrada), sum(l.peso),
@@ -200,19 +248,7 @@ BEGIN
             v_novo := v_id;
         END IF;
         v_numero := pkg_lote_entrada.gera_numero_caixa(v_linha);
-        INSERT INTO korva_pcp.lote_entrada
-        SELECT (jsonb_populate_record(NULL::korva_pcp.lote_entrada,
-                    to_jsonb(l) || jsonb_build_object(
-                        'id_lote_entrada', v_id,
-                        'numero_caixa', v_numero,
-                        'peso', v_peso,
-                        'quantidade', 1,
-                        'cancelado', 0,
-                        'data_cancelamento', NULL,
-                        'usuario_cancelamento', NULL,
-                        'usuario_criacao', trim(current_user)))).*
-          FROM korva_pcp.lote_entrada l
-         WHERE l.id_lote_entrada = v_modelo;
+        PERFORM pkg_lote_entrada.copiar_caixa_agrupamento(v_modelo, v_id, v_numero, v_peso, NULL);
         v_novos := v_novos || v_id;
         v_docs := v_docs || jsonb_build_object('documento', v_id, 'numero', v_numero, 'peso', v_peso);
         v_peso := CASE WHEN v_id = v_novo THEN v_total - p_novo_peso ELSE 0 END;
@@ -264,19 +300,12 @@ DECLARE
     v_pedido       record;
     v_caixa_outra  text;
 BEGIN
-    IF p_ids IS NULL OR cardinality(p_ids) = 0 THEN
-        RETURN 0;
+    v_livres := pkg_lote_entrada.conferir_caixas_agrupamento(p_ids, p_novo_peso, p_espera_ms);
+    IF v_livres <> 1 THEN
+        RETURN v_livres;
     END IF;
-    IF p_novo_peso IS NULL OR p_novo_peso <= 0 THEN
-        RAISE EXCEPTION 'O Peso deve ser maior que zero!';
-    END IF;
-    v_livres := pkg_lote_entrada.travar_caixas_agrupamento(p_ids, p_espera_ms);
-    IF v_livres = -1 THEN
-        RETURN -1;
-    END IF;
-    IF v_livres <> (SELECT count(DISTINCT x) FROM unnest(p_ids) x)
-       OR EXISTS (SELECT 1 FROM korva_pcp.lote_entrada l
-                   WHERE l.id_lote_entrada = ANY (p_ids) AND l.id_item_recepcao_produto IS NULL) THEN
+    IF EXISTS (SELECT 1 FROM korva_pcp.lote_entrada l
+                WHERE l.id_lote_entrada = ANY (p_ids) AND l.id_item_recepcao_produto IS NULL) THEN
         RETURN 0;
     END IF;
 
@@ -372,20 +401,7 @@ BEGIN
           FROM korva_ven.item_recepcao_produto i
          WHERE i.id_item_recepcao_produto = v_item_modelo;
         v_caixa := nextval('korva_pcp.sq_lote_entrada');
-        INSERT INTO korva_pcp.lote_entrada
-        SELECT (jsonb_populate_record(NULL::korva_pcp.lote_entrada,
-                    to_jsonb(l) || jsonb_build_object(
-                        'id_lote_entrada', v_caixa,
-                        'numero_caixa', v_numero,
-                        'peso', v_peso,
-                        'quantidade', 1,
-                        'id_item_recepcao_produto', v_id,
-                        'cancelado', 0,
-                        'data_cancelamento', NULL,
-                        'usuario_cancelamento', NULL,
-                        'usuario_criacao', trim(current_user)))).*
-          FROM korva_pcp.lote_entrada l
-         WHERE l.id_lote_entrada = v_modelo;
+        PERFORM pkg_lote_entrada.copiar_caixa_agrupamento(v_modelo, v_caixa, v_numero, v_peso, v_id);
         v_novos := v_novos || v_caixa;
         v_docs := v_docs || jsonb_build_object('documento', v_id, 'numero', v_numero, 'peso', v_peso);
         v_peso := CASE WHEN v_id = v_novo THEN v_total - p_novo_peso ELSE 0 END;
