@@ -33,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -1523,6 +1524,40 @@ TEST(EtiquetasLidas, ContaAsPecasDaGancheira)
     d.B_OKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.cancelada());
+}
+
+// With a keyboard reader typing into the manual fields, "Etiquetas Lidas"
+// opens with its manual box ticked and locked (F12 leaves it so) and takes
+// each label in its manual field, ready for the next; otherwise the box is
+// the operator's.
+TEST(EtiquetasLidas, LeitorDeTecladoTravaOCampoManual)
+{
+    MateriaPrimaConfirmacao mp;
+    DialogosGravados dialogos;
+    for (const bool teclado : {true, false}) {
+        SCOPED_TRACE(teclado);
+        TF_PesagemDesossaLeituraEtiqueta d(mp, dialogos);
+        d.qtd_registros = 2;
+        d.leitorTeclado = teclado;
+        d.lerCodigo = [&](const QString& c) {
+            EtiquetaLidaConfirmacao e;
+            e.codbarEtiqueta = c;
+            mp.etiquetasLidas << e;
+        };
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(d.cbCodBarManual->isChecked(), teclado);
+        EXPECT_EQ(d.cbCodBarManual->isEnabled(), !teclado);
+        EXPECT_EQ(d.edtCodBarManual->isEnabled(), teclado);
+        QTest::keyClick(&d, Qt::Key_F12);
+        EXPECT_TRUE(d.cbCodBarManual->isChecked()) << "F12 ticks it, or leaves it locked";
+        QTest::keyClicks(d.edtCodBarManual, u"R000000000100211"_s);
+        QTest::keyClick(d.edtCodBarManual, Qt::Key_Return);
+        EXPECT_TRUE(d.edtCodBarManual->text().isEmpty());
+        EXPECT_EQ(d.edtCodBarManual->hasFocus(), teclado);
+        mp.etiquetasLidas.clear();
+        d.B_CancelaClick();
+    }
 }
 
 // "Etiquetas Lidas" on the base filter form: its toolbar "&OK" and

@@ -128,6 +128,11 @@ public:
     std::function<void(int pecas, bool completa)> mostrarEtiquetasLidas;
     std::function<bool()> etiquetasLidasCanceladas;
 
+    // The station reads labels with a keyboard reader into its fields:
+    // "F12 - Manual" ticked, form "Leitor" or "Leitor e Balança", reader
+    // kind "L".
+    bool leitorTecladoManual() const;
+
     // How long a box or order held by another terminal is waited for.
     int esperaTravaMs = 3000;
 
@@ -183,7 +188,6 @@ private:
     void finalD(const QString& texto, int fonte);
     void finalR(const QString& texto, int fonte, bool marcaGancheira = true);
     void limparEtiqueta();
-    bool leitorTecladoManual() const;
 
     LayoutCodigoBarras_NumeroCaixa cortar(bool comFabrica);
     QDate hoje();

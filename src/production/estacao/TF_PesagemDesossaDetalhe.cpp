@@ -130,6 +130,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
             };
         }
         m_etiquetasLidas->qtd_registros = pecas;
+        m_etiquetasLidas->leitorTeclado = m_leituraEtiqueta->leitorTecladoManual();
         m_etiquetasLidas->AtualizaResumoEtiquetas();
         if (completa)
             m_etiquetasLidas->hide();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -139,6 +140,17 @@ void TF_PesagemDesossaLeituraEtiqueta::B_CancelaClick()
     TFilter5::B_CancelaClick();
 }
 
+void TF_PesagemDesossaLeituraEtiqueta::showEvent(QShowEvent* evento)
+{
+    TFilter5::showEvent(evento);
+    if (leitorTeclado) {
+        cbCodBarManualClick(true);
+        cbCodBarManual->setEnabled(false);
+    } else {
+        cbCodBarManual->setEnabled(true);
+    }
+}
+
 void TF_PesagemDesossaLeituraEtiqueta::cbCodBarManualClick(bool marcado)
 {
     cbCodBarManual->setChecked(marcado);
@@ -159,7 +171,8 @@ void TF_PesagemDesossaLeituraEtiqueta::edtCodBarManualExit()
         lerCodigo(codigo);
     if (m_mp.etiquetasLidas.size() != antes) {
         edtCodBarManual->clear();
-        if (edtCodBarManual->isEnabled())
+        // The keyboard reader types the next label there.
+        if (edtCodBarManual->isEnabled() && cbCodBarManual->isChecked() && leitorTeclado)
             edtCodBarManual->setFocus();
     }
     AtualizaResumoEtiquetas();
@@ -181,7 +194,8 @@ void TF_PesagemDesossaLeituraEtiqueta::closeEvent(QCloseEvent* evento)
 void TF_PesagemDesossaLeituraEtiqueta::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_F12) {
-        cbCodBarManualClick(!cbCodBarManual->isChecked());
+        if (cbCodBarManual->isEnabled())
+            cbCodBarManualClick(!cbCodBarManual->isChecked());
         return;
     }
     if (evento->key() == Qt::Key_Escape) {

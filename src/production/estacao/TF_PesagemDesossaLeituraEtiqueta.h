@@ -33,6 +33,11 @@ public:
                                      DialogosEstacao& dialogos, QWidget* parent = nullptr);
 
     int qtd_registros = 0; // pieces announced on the hook rack
+    // The station reads with a keyboard reader into the manual fields
+    // ("F12 - Manual" ticked, form "Leitor" or "Leitor e Balança", reader
+    // kind "L"): on showing, the dialog's manual box is ticked and locked, so
+    // the reader types into its manual field.
+    bool leitorTeclado = false;
     std::function<void(const QString&)> lerCodigo;
 
     // The grid and the three counters from the rows read.
@@ -54,6 +59,7 @@ public slots:
 
 protected:
     void traduzirTela() override;
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
