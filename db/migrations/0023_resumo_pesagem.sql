@@ -28,6 +28,10 @@ COMMENT ON COLUMN korva_pec.pesagem_desossa_resumo.peso IS 'Soma dos pesos, kg (
 COMMENT ON COLUMN korva_pec.pesagem_desossa_resumo.assinatura IS
     'Soma de korva_pec.assinatura_pesagem(id_pesagem_desossa) das pesagens.';
 
+-- The weighings of an order newer than a given one (the station's refresh).
+CREATE INDEX IF NOT EXISTS ix_pesagem_desossa_id_ordem_producao_id
+    ON korva_pec.pesagem_desossa (id_ordem_producao, id_pesagem_desossa);
+
 -- The hash of one weighing id that `assinatura` adds up.
 CREATE OR REPLACE FUNCTION korva_pec.assinatura_pesagem(p_id numeric)
 RETURNS numeric

@@ -121,33 +121,39 @@ const QString SqlPrincipal = u"SELECT /*PRG #5107*/ "_s + ColunasPrincipal +
 
 // The same history as a refresh of what the station holds: the order's
 // running totals (korva_pec.pesagem_desossa_resumo) say how many weighings it
-// has, their weight and their signature. When they equal what the station holds plus the
-// weighings newer than its newest (:MAIOR_ID), only those are returned
-// (RESUMO_IGUAL true); otherwise every weighing (RESUMO_IGUAL false): one
-// round trip either way, totals and rows of one snapshot. With no weighing to
-// return there is still one row, of the totals alone.
+// has, their weight and their signature. When they equal what the station
+// holds plus the weighings newer than its newest (:MAIOR_ID), only those are
+// returned (RESUMO_IGUAL true); otherwise every weighing (RESUMO_IGUAL
+// false): one round trip either way, totals and rows of one snapshot. The
+// weighings are chosen first (L) and only they are joined, so a refresh
+// with nothing new joins nothing. Every row carries the totals; with no
+// weighing to return there is still one row, of the totals alone.
 const QString SqlPrincipalAtualizacao =
     uR"(WITH R AS (SELECT /*PRG #5107*/ NVL(SUM(R.QTDE), 0) QTDE, NVL(SUM(R.PESO), 0) PESO,
                   NVL(SUM(R.ASSINATURA), 0) ASSINATURA
              FROM KORVA_PEC.PESAGEM_DESOSSA_RESUMO R
             WHERE R.ID_ORDEM_PRODUCAO = CAST(:ID_ORDEM_PRODUCAO AS numeric)
               AND (CAST(:ID_LOCAL_PRODUCAO AS numeric) = 0 OR R.ID_LOCAL_PRODUCAO = CAST(:ID_LOCAL_PRODUCAO AS numeric))),
-N AS (SELECT COUNT(*) QTDE, NVL(SUM(P.PESO), 0) PESO,
-             NVL(SUM(KORVA_PEC.ASSINATURA_PESAGEM(P.ID_PESAGEM_DESOSSA)), 0) ASSINATURA
-        FROM KORVA_PEC.PESAGEM_DESOSSA P
+NOVAS AS MATERIALIZED (
+      SELECT P.ID_PESAGEM_DESOSSA, P.PESO FROM KORVA_PEC.PESAGEM_DESOSSA P
        WHERE )"_s + FiltroPrincipal + uR"(
          AND P.ID_PESAGEM_DESOSSA > CAST(:MAIOR_ID AS numeric)),
-I AS (SELECT R.QTDE = CAST(:QTDE AS numeric) + N.QTDE AND R.PESO = CAST(:PESO AS numeric) + N.PESO
-             AND R.ASSINATURA = CAST(:ASSINATURA AS numeric) + N.ASSINATURA IGUAL,
-             R.QTDE, R.PESO, R.ASSINATURA FROM R CROSS JOIN N)
+I AS MATERIALIZED (
+      SELECT R.QTDE = CAST(:QTDE AS numeric) + (SELECT COUNT(*) FROM NOVAS)
+             AND R.PESO = CAST(:PESO AS numeric) + (SELECT NVL(SUM(N.PESO), 0) FROM NOVAS N)
+             AND R.ASSINATURA = CAST(:ASSINATURA AS numeric)
+                 + (SELECT NVL(SUM(KORVA_PEC.ASSINATURA_PESAGEM(N.ID_PESAGEM_DESOSSA)), 0) FROM NOVAS N) IGUAL,
+             R.QTDE, R.PESO, R.ASSINATURA FROM R),
+L AS (SELECT N.ID_PESAGEM_DESOSSA FROM I, NOVAS N WHERE I.IGUAL
+      UNION ALL
+      SELECT P.ID_PESAGEM_DESOSSA FROM I, KORVA_PEC.PESAGEM_DESOSSA P
+       WHERE NOT I.IGUAL AND )"_s + FiltroPrincipal + uR"()
 SELECT )"_s + ColunasPrincipal + uR"(,
        I.IGUAL RESUMO_IGUAL, CAST(I.QTDE AS text) RESUMO_QTDE, CAST(I.PESO AS text) RESUMO_PESO,
        CAST(I.ASSINATURA AS text) RESUMO_ASSINATURA
   FROM I
-  LEFT JOIN (KORVA_PEC.PESAGEM_DESOSSA P
-  )"_s + JuncoesPrincipal + uR"()
-    ON )"_s + FiltroPrincipal + uR"(
-   AND (P.ID_PESAGEM_DESOSSA > CAST(:MAIOR_ID AS numeric) OR NOT I.IGUAL)
+  LEFT JOIN (L JOIN KORVA_PEC.PESAGEM_DESOSSA P ON P.ID_PESAGEM_DESOSSA = L.ID_PESAGEM_DESOSSA
+  )"_s + JuncoesPrincipal + uR"() ON TRUE
  ORDER BY )"_s + OrdemPrincipal;
 
 } // namespace
