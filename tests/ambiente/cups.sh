@@ -49,7 +49,8 @@ falha() { diga "$*"; exit 1; }
 ESTADO=
 SOQUETE=
 
-agendador_ativo() { CUPS_SERVER=$SOQUETE timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
+# (lpstat speaks the user's language: its answer is read in English.)
+agendador_ativo() { CUPS_SERVER=$SOQUETE LC_ALL=C timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 # Whether process $1 runs (an ended one may stay a zombie until reaped).
 vivo() {

@@ -80,8 +80,8 @@ vivo() {
 for p in $pids_a; do
   ! vivo "$p" || falha "process $p of A still runs"
 done
-(eval "$SAIDA_A_PARADA"; timeout 5 lpstat -r 2>/dev/null | grep -q 'is running') && falha "A's scheduler still answers"
-(eval "$SAIDA_B"; timeout 5 lpstat -r 2>/dev/null | grep -q 'is running') || falha "B's scheduler stopped with A"
+(eval "$SAIDA_A_PARADA"; LC_ALL=C timeout 5 lpstat -r 2>/dev/null | grep -q 'is running') && falha "A's scheduler still answers"
+(eval "$SAIDA_B"; LC_ALL=C timeout 5 lpstat -r 2>/dev/null | grep -q 'is running') || falha "B's scheduler stopped with A"
 imprimir "$SAIDA_B" DESOSSA_CUPS_FILA_PADRAO padrao "job B after A stopped" "$SAIDA_A_PARADA"
 
 parar "$SAIDA_B" || falha "parar B failed"
