@@ -1,11 +1,12 @@
 #pragma once
 
 // A weighing station without a window, as the benchmarks drive it: the
-// station of an order (EstacaoPesagem) opened headless with its confirmation
-// (ConfirmacaoPesagem) connected as "F5 - &Confirma", the production entry
-// label rendered and sent to a port that discards its bytes, and what the
-// station says answered by the benchmark. bench_confirmacao measures one such
-// terminal; bench_sala runs a room of them.
+// station of an order assembled as the screen assembles it (MontagemEstacao:
+// the station, its confirmation and its label reading) and opened headless,
+// the production entry label rendered and sent to a port that discards its
+// bytes, and what the station says answered by the benchmark.
+// bench_confirmacao measures one such terminal; bench_sala runs a room of
+// them.
 
 #include "ConfirmacaoPesagem.h"
 #include "ContextoPainel.h"
@@ -13,7 +14,9 @@
 #include "Erro.h"
 #include "EstacaoPesagem.h"
 #include "EstadoEstacao.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
+#include "LeituraEtiqueta.h"
+#include "MontagemEstacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,21 +76,21 @@ inline void mapearPortaDescarte(const QString& pastaEstacao)
 struct TerminalSemTela
 {
     TerminalSemTela(const ContextoPainel& ctx, DialogosEstacao& dialogos)
-        : estacao(ctx, dialogos), confirmacao(estacao)
+        : montagem(ctx, dialogos), estacao(montagem.estacao()),
+          confirmacao(montagem.confirmacao())
     {
-        estacao.abrir();
+        montagem.abrir();
         LinhaPainel& linha = estacao.estado().painel.linha;
         linha.localizaOpSaidProdCodbarra = 1;
         linha.idLayoutEtqEntradaDesossa = 6;
         linha.etiquetaAtiva = 1;
-        confirmacao.conectar();
         estacao.estado().portaImpressora = portaDescarte();
     }
 
     // A weight the scale gave ("Balança"), the weighing open.
     void pesoDaBalanca(double peso, const QString& produto)
     {
-        EstadoLeituraBalanca& l = estacao.leitura();
+        EstadoPesagem& l = estacao.pesagem();
         estacao.estado().codigoProduto = produto;
         if (!estacao.estado().tela.f1Aberta)
             estacao.SpeedButton10Click();
@@ -102,7 +105,7 @@ struct TerminalSemTela
                    const QString& produto)
     {
         EstadoEstacao& e = estacao.estado();
-        EstadoLeituraBalanca& l = estacao.leitura();
+        EstadoPesagem& l = estacao.pesagem();
         e.codigoProduto = produto;
         e.tela.textoEtiqueta = numero;
         l.pesoDigitado = peso;
@@ -115,8 +118,9 @@ struct TerminalSemTela
         mp.Q_LoteEntrada.numeroCaixa = numero;
     }
 
-    EstacaoPesagem estacao;
-    ConfirmacaoPesagem confirmacao;
+    MontagemEstacao montagem;
+    EstacaoPesagem& estacao;
+    ConfirmacaoPesagem& confirmacao;
 };
 
 } // namespace desossa::bench

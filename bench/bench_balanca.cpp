@@ -3,7 +3,6 @@
 // pseudo-terminal to the weight seen by the reading routine through the real
 // QSerialPort stack (median and 99th percentile of ~2000 frames).
 
-#include "EstadoLeituraBalanca.h"
 #include "LeitorBalanca.h"
 #include "MolduraPacotes.h"
 #include "RotinasLeituraBalanca.h"
@@ -87,7 +86,7 @@ void BM_molduraEProcessar(benchmark::State& state)
 BENCHMARK(BM_molduraEProcessar);
 
 // Latency through a pseudo-terminal: write one frame, run the event loop
-// until the generic routine shows its weight.
+// until the generic routine has read its weight.
 void medirLatenciaPty(int quadros)
 {
     QTemporaryDir pasta;
@@ -99,15 +98,19 @@ void medirLatenciaPty(int quadros)
     }
     pty.ligar(link);
 
-    EstadoLeituraBalanca e;
-    e.adicionarPorta(true);
     TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
     p.BitsSegundos = 115200;
-    escolherBalanca(e, p, 0, false);
-    conectarBalanca(e, p, true, 0);
-    e.Pesando = true;
-    if (!e.ComPortBalanca || !e.ComPortBalanca->aberto()) {
+    LeitorBalanca porta(LeitorBalanca::Tipo::Serial);
+    porta.definirMolduraCaracteres(p.CaracterInicio, p.CaracterFim);
+    porta.aplicarConfiguracao(p);
+    TBalanca balanca;
+    balanca.prepararRotinaGenerica(p);
+    QString lido;
+    QObject::connect(&porta, &LeitorBalanca::quadroRecebido, [&](const QString& quadro) {
+        lido = formatarPeso(lerQuadroGenerico(balanca, quadro).bruto);
+    });
+    if (!porta.abrirSerial(link)) {
         std::printf("latencia pty: port not opened\n");
         return;
     }
@@ -126,9 +129,9 @@ void medirLatenciaPty(int quadros)
         relogio.start();
         if (!pty.escrever(quadro))
             break;
-        while (e.brutoExibido != esperado && relogio.elapsed() < 2000)
+        while (lido != esperado && relogio.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (e.brutoExibido != esperado) {
+        if (lido != esperado) {
             ++perdidos;
             continue;
         }

@@ -22,7 +22,7 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "RotinasSessao.h"
 #include "TerminalSemTela.h"
 
@@ -59,8 +59,8 @@ QSqlDatabase& conexao()
 void confirmarUma(bench::TerminalSemTela& t, int i)
 {
     t.pesoDaBalanca(20.0 + (i % 100) * 0.111, u"1005"_s);
-    t.confirmacao.B_ConfirmaClick();
-    if (t.estacao.leitura().Peso_Gravar != 0)
+    t.estacao.B_ConfirmaClick();
+    if (t.estacao.pesagem().Peso_Gravar != 0)
         throw Erro(u"a pesagem %1 não foi gravada"_s.arg(i));
 }
 

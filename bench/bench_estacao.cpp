@@ -14,7 +14,7 @@
 #include "ConsultasEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "RotinasSessao.h"
 #include "TF_PesagemDesossa.h"
 #include "TF_PesagemDesossaDetalhe.h"
@@ -110,11 +110,10 @@ void medirQuadros(PseudoTerminal& balanca, int quadros, std::vector<double>& ms,
     guarda.start(50);
     tela.show();
     QApplication::processEvents();
-    tela.estacao().confirmar = [] {
-    };
-    tela.estacao().leitura().pesagemAutomatica = false;
+    // Nothing is confirmed: the frames only move the displays.
+    tela.estacao().pesagem().pesagemAutomatica = false;
     tela.estacao().SpeedButton10Click();
-    if (!tela.estacao().leitura().Pesando)
+    if (!tela.estacao().pesagem().Pesando)
         throw Erro(u"a pesagem não abriu"_s);
     perdidos = 0;
     for (int i = 0; i < quadros; ++i) {

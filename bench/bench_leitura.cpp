@@ -20,7 +20,7 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
 #include "RotinasSessao.h"
@@ -103,13 +103,10 @@ int main(int argc, char** argv)
         bench::DialogosBench dialogos; // anything said stops the run
         const ContextoPainel ctx =
             ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
-        EstacaoPesagem s(ctx, dialogos);
-        s.abrir();
-        ConfirmacaoPesagem conf(s);
-        conf.conectar();
+        MontagemEstacao montagem(ctx, dialogos);
+        montagem.abrir();
+        EstacaoPesagem& s = montagem.estacao();
         s.estado().portaImpressora = u"DESCARTE"_s;
-        LeituraEtiqueta leitura(s, conf);
-        leitura.conectar();
         s.escolherFormaEntrada(2);
 
         // The serial reader on a pseudo-terminal, packets ended by CR.
@@ -126,11 +123,7 @@ int main(int argc, char** argv)
         if (!s.leitor().abrirPorta())
             throw Erro(u"porta do leitor"_s);
         int lidas = 0;
-        const auto original = s.processarCodigo;
-        s.processarCodigo = [&](const QString& codigo) {
-            original(codigo);
-            ++lidas;
-        };
+        QObject::connect(&s.leitor(), &LeitorCodigoBarras::codigoTratado, [&] { ++lidas; });
 
         auto lerCaixa = [&](int i) {
             const int antes = pesagens();

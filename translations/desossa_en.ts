@@ -407,7 +407,7 @@ Raw material lot %1 of Production Order %2 is tied to reception [%3] and this pr
         <translation>Weighing confirmation is not available yet.</translation>
     </message>
     <message>
-        <source>Deseja estornar a ultima pesagem?</source>
+        <source>Deseja estornar a última pesagem?</source>
         <translation>Do you want to reverse the last weighing?</translation>
     </message>
     <message>

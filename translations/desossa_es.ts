@@ -407,7 +407,7 @@ El lote de materia prima %1 de la Orden de Producción %2 está relacionado a la
         <translation>La confirmación del pesaje aún no está disponible.</translation>
     </message>
     <message>
-        <source>Deseja estornar a ultima pesagem?</source>
+        <source>Deseja estornar a última pesagem?</source>
         <translation>¿Desea anular el último pesaje?</translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace desossa {
 
@@ -18,5 +19,21 @@ DESOSSA_DEVICES_EXPORT QString tituloAdvertencia();
 DESOSSA_DEVICES_EXPORT void mostrarAviso(const QString& texto, const QString& titulo = tituloAdvertencia());
 // Installs a receiver (empty: back to the warning box); returns the previous one.
 DESOSSA_DEVICES_EXPORT ReceptorAvisos definirReceptorAvisos(ReceptorAvisos receptor);
+
+// A receiver installed for as long as this object lives; the previous one is
+// back afterwards (also when an exception passes).
+class ReceptorAvisosEscopo
+{
+public:
+    explicit ReceptorAvisosEscopo(ReceptorAvisos receptor)
+        : m_anterior(definirReceptorAvisos(std::move(receptor)))
+    {}
+    ~ReceptorAvisosEscopo() { definirReceptorAvisos(std::move(m_anterior)); }
+    ReceptorAvisosEscopo(const ReceptorAvisosEscopo&) = delete;
+    ReceptorAvisosEscopo& operator=(const ReceptorAvisosEscopo&) = delete;
+
+private:
+    ReceptorAvisos m_anterior;
+};
 
 } // namespace desossa

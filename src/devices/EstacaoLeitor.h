@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodigoEtiqueta.h"
 #include "desossa_devices_export.h"
 
 #include <QString>
@@ -46,13 +47,9 @@ public:
     virtual void fecharBalanca() = 0;
     virtual void reconectarBalanca(bool usaBalanca) = 0;
 
-    // Pre-checks; false = the code was rejected (the check showed its message).
-    virtual bool preChecagemQuarto(const QString& codigo) = 0;
-    virtual bool produtoPodeReceberFoco() const = 0;
-    virtual bool preLocalizacaoCaixa(const QString& codigo) = 0;
-
-    // The label dispatcher processarEtiqueta.
-    virtual void processarEtiqueta(const QString& codigo) = 0;
+    // The pre-checks and the label dispatcher (processarEtiqueta) for a code
+    // read, recognised once.
+    virtual void processarEtiqueta(const CodigoEtiqueta& codigo) = 0;
 
     // Focus after a code: the next control (entry form "Leitor"), or the
     // weight field Edit2 when it can take focus (other forms).

@@ -114,28 +114,14 @@ void LeitorCodigoBarras::DataPacketLeitorPacket(QObject* /*Sender*/, const QStri
 
     m_estacao.fecharBalanca();
     try {
-        e.CodBarra = normalizarCodigo(Str);
+        const CodigoEtiqueta codigo = CodigoEtiqueta::reconhecer(Str);
+        e.CodBarra = codigo.codigo;
         if (m_estacao.textoEtiqueta().trimmed() != e.CodBarra)
             m_estacao.mostrarEtiqueta(e.CodBarra);
 
         if (!e.CodBarra.isEmpty()) {
             bloquearLeitor();
-            const QString& c = e.CodBarra;
-            const bool agrupado = c.startsWith(u"OP"_s) || c.startsWith(u"RP"_s);
-            bool aceito = true;
-            if (c.startsWith(u'R') && !c.startsWith(u"RP"_s))
-                aceito = m_estacao.preChecagemQuarto(c);
-            else if (!agrupado && m_estacao.produtoPodeReceberFoco())
-                aceito = m_estacao.preLocalizacaoCaixa(c);
-            if (!aceito) {
-                // The gate is opened again so that the reader is not left
-                // discarding input after a rejected code.
-                liberarLeitor();
-                reconectar();
-                return;
-            }
-
-            m_estacao.processarEtiqueta(e.CodBarra);
+            m_estacao.processarEtiqueta(codigo);
 
             if (!m_estacao.manualMarcado()) {
                 if (forma == EstacaoLeitor::FormaLeitor)
@@ -157,6 +143,7 @@ void LeitorCodigoBarras::DataPacketLeitorPacket(QObject* /*Sender*/, const QStri
         throw;
     }
     reconectar();
+    emit codigoTratado(Str);
 }
 
 void LeitorCodigoBarras::B_ConfLeitorClick(QWidget* pai)

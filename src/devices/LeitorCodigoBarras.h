@@ -54,6 +54,10 @@ public:
 
     bool processando() const { return m_processando; }
 
+signals:
+    // A code went through the handler (accepted or refused).
+    void codigoTratado(const QString& codigo);
+
 private:
     void aoReceberPacote(const QString& texto);
     bool leitorSerialAberto() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desossa_devices_export.h"
+#include "TParametrizacaoPeriferico.h"
 
 #include <functional>
 #include <QPalette>
@@ -8,37 +9,75 @@
 
 namespace desossa {
 
-class EstadoLeituraBalanca;
-struct TParametrizacaoPeriferico;
+class TBalanca;
 
-// The weighing station's scale reading: the generic routine (TBalanca), the
-// fixed routine of the models "TOLEDO", "LIDER" and "DIGITRON", frame
-// arrival, the scale switch, the terminal's scale ports and the scale
-// choice. Everything runs on the user-interface thread and works on the
-// station state it is given.
+// What one frame of the scale says: the gross weight and whether it is
+// stable. The frame is turned into this value by the routine of the
+// terminal's scale; what the weighing station does with it (net weight,
+// colours, a new piece) is the station's (BalancaEstacao).
+struct DESOSSA_DEVICES_EXPORT LeituraBalanca
+{
+    // The routine read this frame (the fixed routine ignores a frame without
+    // its start and end characters, or of a model it does not know).
+    bool usada = false;
+    // A weight was read from it. The generic routine keeps the previous
+    // weight (and its stability) for a frame it cannot read.
+    bool legivel = false;
+    double bruto = 0; // kg
+    bool estavel = false;
+};
 
-// Generic routine (TipoRotinaBalanca 'G'): waits TempoEspera ms, parses the
-// frame with objBalanca and updates the displays, Peso_Gravar, Nova_Pesagem
-// and "F5 - &Confirma".
-DESOSSA_DEVICES_EXPORT void LeituraGenerica(EstadoLeituraBalanca& estado, const QString& quadro);
-// Fixed-position routine (any other TipoRotinaBalanca), with the panel's
-// terminal scale row; only while the weighing is open.
-DESOSSA_DEVICES_EXPORT void LeituraFixa(EstadoLeituraBalanca& estado, const QString& quadro);
+// The panel's terminal scale row (Q_Parametro_Balanca) read by the fixed
+// routine: model and frame layout of the terminal's scale.
+struct DESOSSA_DEVICES_EXPORT ParametroBalancaPainel
+{
+    QString balanca;       // model: "TOLEDO", "LIDER", "DIGITRON", ...
+    int Inicio_String = 0; // character code of the frame start
+    int Fim_String = 0;    // character code of the frame end
+    int POSICOES_ESTAB = 0;
+    int POSICOES_PESO = 0;
+    int TAMANHO_STRING = 0;
+    QString Caracter_Estab;
+    int numero_decimais = 2;
 
-// Serial packet of the current scale port: ignored unless Pesando; the
-// routine of the terminal; a Prix scale is confirmed at once.
-DESOSSA_DEVICES_EXPORT void aoReceberPacoteSerial(EstadoLeituraBalanca& estado,
-                                                  const QString& quadro);
+    // The same layout from the terminal parameters of the current scale.
+    static ParametroBalancaPainel deParametrizacao(const TParametrizacaoPeriferico& p);
+};
+
+// Fixed-position routine (TipoRotinaBalanca other than 'G') of the models
+// "TOLEDO", "LIDER" and "DIGITRON": the frame's weight and stability.
+DESOSSA_DEVICES_EXPORT LeituraBalanca lerQuadroFixo(const ParametroBalancaPainel& parametro,
+                                                    const QString& quadro);
+// Generic routine (TipoRotinaBalanca 'G'): the frame through the scale
+// string class, which keeps its previous weight between frames.
+DESOSSA_DEVICES_EXPORT LeituraBalanca lerQuadroGenerico(TBalanca& balanca, const QString& quadro);
+
 // Whether a Prix answer read by the generic routine may be confirmed: its
 // weight field was readable and, when the scale signals stability, stable.
-DESOSSA_DEVICES_EXPORT bool quadroPrixConfirmavel(const EstadoLeituraBalanca& estado,
-                                                  const QString& quadro);
-// Text read from the TCP scale: one frame, whether or not the weighing is open.
-DESOSSA_DEVICES_EXPORT void aoReceberDadosTcp(EstadoLeituraBalanca& estado, const QString& texto);
+DESOSSA_DEVICES_EXPORT bool quadroPrixConfirmavel(const TBalanca& balanca, const QString& quadro);
 
-// Scale switch b_Liga.
-DESOSSA_DEVICES_EXPORT void b_LigaOn(EstadoLeituraBalanca& estado);
-DESOSSA_DEVICES_EXPORT void b_LigaOff(EstadoLeituraBalanca& estado);
+// The fixed routine's pairing of stable readings (contador, nPeso1, nPeso2,
+// nPeso3): a piece is taken when the newest first value of a pair equals the
+// last second value, normally two equal stable readings in a row.
+struct DESOSSA_DEVICES_EXPORT ParesEstaveis
+{
+    int contador = 0;
+    double nPeso1 = 1;
+    double nPeso2 = 2;
+    double nPeso3 = 3;
+
+    void reiniciar() { *this = ParesEstaveis{}; }
+    // A stable weight W > 0 registered; true when the pair makes a piece.
+    bool registrar(double w);
+    // The three captured readings cleared (a confirmation on a terminal
+    // whose panel has scale parameters and no scale file).
+    void limpar()
+    {
+        nPeso1 = 0;
+        nPeso2 = 0;
+        nPeso3 = 0;
+    }
+};
 
 // "###0.000" of the weight displays.
 DESOSSA_DEVICES_EXPORT QString formatarPeso(double peso);
@@ -57,32 +96,5 @@ DESOSSA_DEVICES_EXPORT EscolhaBalancaVisivel exibirEscolhaBalanca(int formaEntra
 // with the company and the terminal bound in).
 using CarregadorParametrizacao =
     std::function<TParametrizacaoPeriferico(double idParametroBalancaItem)>;
-
-// One port object per distinct scale port of the terminal, in the order of the
-// ports (list index = INDICE), once per station. Returns false after the
-// warning "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."
-// (handed out through estado.aviso) when the terminal has no scale item.
-DESOSSA_DEVICES_EXPORT bool montarListaBalancas(EstadoLeituraBalanca& estado, double codigoEmpresa,
-                                                const QString& nomeTerminal,
-                                                const CarregadorParametrizacao& carregar);
-
-// Makes the scale of the record the current one: serial scales take the port
-// object at indice with the framer, TCP scales the station's client; open =
-// true also opens it.
-DESOSSA_DEVICES_EXPORT void conectarBalanca(EstadoLeituraBalanca& estado,
-                                            const TParametrizacaoPeriferico& parametro, bool abrir,
-                                            int indice);
-
-// Scale choice click, after the chosen item's record was loaded: detaches
-// the framer, keeps the record, prepares the generic routine, connects the
-// scale without opening it and sets "Aguardando Pesagem ..." and
-// "&Pesagem Automática" for Prix and ordinary scales.
-DESOSSA_DEVICES_EXPORT void escolherBalanca(EstadoLeituraBalanca& estado,
-                                            const TParametrizacaoPeriferico& parametro, int indice,
-                                            bool permitePesagemAutomatica);
-
-// Asks a Prix scale for one weighing (the character ComandoLeituraPrix) when
-// the current scale port is open.
-DESOSSA_DEVICES_EXPORT bool enviarComandoLeituraPrix(EstadoLeituraBalanca& estado);
 
 } // namespace desossa

@@ -1,7 +1,8 @@
-// The terminal's scale ports (montarListaBalancas) on the test database.
+// The terminal's scale ports (montarListaBalancas) on the test database,
+// and which of them the scale choice makes current.
 
+#include "BalancaTerminal.h"
 #include "BancoTeste.h"
-#include "EstadoLeituraBalanca.h"
 #include "LeitorBalanca.h"
 #include "RotinasLeituraBalanca.h"
 
@@ -57,33 +58,65 @@ protected:
 
 TEST_F(ListaBalancas, UmaPortaPorPortaDistintaNaOrdemDaPorta)
 {
-    EstadoLeituraBalanca e;
-    ASSERT_TRUE(montarListaBalancas(e, 1, u"TERMINAL-BALANCAS"_s, carregador()));
+    BalancaTerminal e;
+    ASSERT_TRUE(e.montarLista(1, u"TERMINAL-BALANCAS"_s, carregador()));
     EXPECT_EQ(pedidos, (QList<double>{9203, 9205, 9201}));
-    ASSERT_EQ(e.FListaDeBalanca.size(), 3);
-    EXPECT_EQ(e.FListaDeBalanca.at(0)->tipo(), LeitorBalanca::Tipo::Serial);
-    EXPECT_EQ(e.FListaDeBalanca.at(1)->tipo(), LeitorBalanca::Tipo::Serial);
-    EXPECT_EQ(e.FListaDeBalanca.at(2)->tipo(), LeitorBalanca::Tipo::Tcp);
-    EXPECT_EQ(e.parametroPeriferico.id_parametro_balanca_item.toDouble(),
-              9201); // the last row's record
-    for (LeitorBalanca* porta : std::as_const(e.FListaDeBalanca))
+    ASSERT_EQ(e.portas().size(), 3);
+    EXPECT_EQ(e.portas().at(0)->tipo(), LeitorBalanca::Tipo::Serial);
+    EXPECT_EQ(e.portas().at(1)->tipo(), LeitorBalanca::Tipo::Serial);
+    EXPECT_EQ(e.portas().at(2)->tipo(), LeitorBalanca::Tipo::Tcp);
+    for (LeitorBalanca* porta : e.portas())
         EXPECT_EQ(porta->parent(), &e);
 
     // Once per station.
     pedidos.clear();
-    EXPECT_TRUE(montarListaBalancas(e, 1, u"TERMINAL-BALANCAS"_s, carregador()));
+    EXPECT_TRUE(e.montarLista(1, u"TERMINAL-BALANCAS"_s, carregador()));
     EXPECT_TRUE(pedidos.isEmpty());
-    EXPECT_EQ(e.FListaDeBalanca.size(), 3);
+    EXPECT_EQ(e.portas().size(), 3);
 }
 
 TEST_F(ListaBalancas, TerminalSemBalancaAvisa)
 {
-    EstadoLeituraBalanca e;
-    QSignalSpy avisos(&e, &EstadoLeituraBalanca::aviso);
-    EXPECT_FALSE(montarListaBalancas(e, 1, u"TERMINAL-SEM-BALANCA"_s, carregador()));
+    BalancaTerminal e;
+    QSignalSpy avisos(&e, &BalancaTerminal::aviso);
+    EXPECT_FALSE(e.montarLista(1, u"TERMINAL-SEM-BALANCA"_s, carregador()));
     ASSERT_EQ(avisos.count(), 1);
     EXPECT_EQ(avisos.at(0).at(0).toString(),
               u"ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."_s);
-    EXPECT_TRUE(e.FListaDeBalanca.isEmpty());
+    EXPECT_TRUE(e.portas().isEmpty());
     EXPECT_TRUE(pedidos.isEmpty());
+}
+
+// The chosen scale's port takes the framer with the record's start and end
+// characters; the others drop what they get; a Prix scale's generic routine
+// counts every weight as stable.
+TEST(BalancaEscolha, FramerSoNaPortaDaBalancaEscolhida)
+{
+    BalancaTerminal e;
+    TParametrizacaoPeriferico p;
+    p.TipoRotinaBalanca = u"G"_s;
+    p.balancaComunicacao = u"S"_s;
+    p.CaracterInicio = 91;
+    p.CaracterFim = 93;
+    p.TamanhoString = 7;
+    p.PosicoesInicioPeso = 2;
+    p.NumeroDecimais = 3;
+    p.protocoloBalancaPrix = 1;
+    e.montarPortas({p, p});
+    e.escolher(p);
+    e.conectar(p, false, 1);
+    EXPECT_EQ(e.portaSerial(), e.portas().at(1));
+    EXPECT_TRUE(e.portaSerial()->molduraAnexada());
+    EXPECT_FALSE(e.portas().at(0)->molduraAnexada());
+    EXPECT_EQ(e.portaSerial()->moldura().inicio(), QByteArray("["));
+    EXPECT_EQ(e.portaSerial()->moldura().fim(), QByteArray("]"));
+    EXPECT_TRUE(e.ler(u"[0012345]"_s).estavel);
+
+    p.protocoloBalancaPrix = 0;
+    e.escolher(p);
+    EXPECT_FALSE(e.portaSerial()->molduraAnexada());
+    e.conectar(p, false, 0);
+    EXPECT_EQ(e.portaSerial(), e.portas().at(0));
+    EXPECT_TRUE(e.portaSerial()->molduraAnexada());
+    EXPECT_FALSE(e.portas().at(1)->molduraAnexada());
 }

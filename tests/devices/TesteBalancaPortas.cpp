@@ -1,8 +1,9 @@
 // The scale through the real device stacks: a pseudo-terminal opened by
 // QSerialPort (cable pulled and plugged back) and a loopback TCP scale
-// (refused, dropped, reconnected).
+// (refused, dropped, reconnected), as the terminal's scales
+// (BalancaTerminal) open and read them.
 
-#include "EstadoLeituraBalanca.h"
+#include "BalancaTerminal.h"
 #include "LeitorBalanca.h"
 #include "RotinasLeituraBalanca.h"
 
@@ -24,81 +25,138 @@ using namespace desossa;
 using teste::parametrosBalancaGenerica;
 using teste::PseudoTerminal;
 
+namespace {
+
+// The workstation folder of a test (the port settings file goes there).
+struct PastaDaEstacao
+{
+    PastaDaEstacao() { qputenv("DESOSSA_PASTA_ESTACAO", pasta.path().toLocal8Bit()); }
+    ~PastaDaEstacao() { qunsetenv("DESOSSA_PASTA_ESTACAO"); }
+    QTemporaryDir pasta;
+};
+
+// The weights the terminal reads from its frames, in order.
+struct Leituras
+{
+    explicit Leituras(BalancaTerminal& e)
+    {
+        QObject::connect(&e, &BalancaTerminal::quadroRecebido, &e,
+                         [this, &e](const QString& q) { pesos << e.ler(q).bruto; });
+    }
+    QList<double> pesos;
+};
+
+} // namespace
+
 TEST(BalancaPty, QuadrosChegamPelaSerialEAPortaVoltaDepoisDeDesligada)
 {
-    QTemporaryDir pasta;
-    const QString link = pasta.filePath(u"balanca"_s);
+    PastaDaEstacao estacao;
+    const QString link = estacao.pasta.filePath(u"balanca"_s);
     auto pty = std::make_unique<PseudoTerminal>();
     ASSERT_TRUE(pty->ligar(link));
 
-    EstadoLeituraBalanca e;
-    e.adicionarPorta(true);
+    BalancaTerminal e;
     TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
-    e.FListaDeBalanca.at(0)->setIntervaloReconexao(50);
-    escolherBalanca(e, p, 0, true);
-    conectarBalanca(e, p, true, 0);
-    ASSERT_TRUE(e.ComPortBalanca && e.ComPortBalanca->aberto());
-    e.Pesando = true;
-    e.Nova_Pesagem = true;
-    int confirmacoes = 0;
-    QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e, [&] {
-        ++confirmacoes;
-        e.Nova_Pesagem = false;
-    });
+    e.montarPortas({p});
+    e.portas().at(0)->setIntervaloReconexao(50);
+    e.escolher(p);
+    e.conectar(p, true, 0);
+    ASSERT_TRUE(e.aberta());
+    Leituras lidas(e);
 
     // A frame split over two writes, preceded by noise.
     ASSERT_TRUE(pty->escrever("ruido\x02M005.0"));
     QTest::qWait(20);
     ASSERT_TRUE(pty->escrever("00\x03\x02"
                               "E012.345\x03"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmacoes == 1; }, 5000));
-    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 12.345);
-    EXPECT_EQ(e.brutoExibido, u"12.345"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lidas.pesos.size() == 2; }, 5000));
+    EXPECT_EQ(lidas.pesos, (QList<double>{5.0, 12.345}));
 
-    // The scale goes away: the port reports it and is opened again as soon
-    // as a scale is on that name again.
-    QSignalSpy perdida(e.ComPortBalanca, &LeitorBalanca::conexaoPerdida);
-    QSignalSpy voltou(e.ComPortBalanca, &LeitorBalanca::conexaoRestabelecida);
+    // The scale goes away: the terminal reports it and opens it again as
+    // soon as a scale is on that name again.
+    QSignalSpy perdida(&e, &BalancaTerminal::conexaoPerdida);
+    QSignalSpy voltou(&e, &BalancaTerminal::conexaoRestabelecida);
     pty->fechar();
     // The device node goes with it (as an unplugged USB adapter's): the
     // pseudo-terminal's number may be handed to another program meanwhile.
     QFile::remove(link);
     ASSERT_TRUE(QTest::qWaitFor([&] { return perdida.count() == 1; }, 5000));
-    EXPECT_FALSE(e.ComPortBalanca->aberto());
+    EXPECT_EQ(perdida.at(0).at(0).toString(), link);
+    EXPECT_FALSE(e.aberta());
+    EXPECT_TRUE(e.perdida());
     QTest::qWait(150); // a few failed attempts on the dead link
     EXPECT_EQ(voltou.count(), 0);
 
     pty = std::make_unique<PseudoTerminal>();
     ASSERT_TRUE(pty->ligar(link));
     ASSERT_TRUE(QTest::qWaitFor([&] { return voltou.count() == 1; }, 5000));
-    e.Nova_Pesagem = true;
     ASSERT_TRUE(pty->escrever("\x02"
                               "E008.500\x03"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmacoes == 2; }, 5000));
-    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 8.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lidas.pesos.size() == 3; }, 5000));
+    EXPECT_DOUBLE_EQ(lidas.pesos.last(), 8.5);
+
+    // The framer detached (a code being read): frames are dropped.
+    e.desanexar();
+    ASSERT_TRUE(pty->escrever("\x02"
+                              "E009.500\x03"));
+    QTest::qWait(100);
+    EXPECT_EQ(lidas.pesos.size(), 3);
+}
+
+// A port name of the workstation's mapping ("COM1" in portas.ini) opens the
+// device it names, and a port that cannot be opened is warned through the
+// terminal's signal, never by a window of its own.
+TEST(BalancaPty, NomeDoMapaDePortasEAvisoPeloSinal)
+{
+    PastaDaEstacao estacao;
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ligar(estacao.pasta.filePath(u"balanca"_s)));
+    QFile mapa(estacao.pasta.filePath(u"portas.ini"_s));
+    ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
+    mapa.write("COM1=" + estacao.pasta.filePath(u"balanca"_s).toLocal8Bit() + "\n");
+    mapa.close();
+
+    BalancaTerminal e;
+    TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
+    p.PortaComunicacao = u"COM1"_s;
+    e.montarPortas({p});
+    e.escolher(p);
+    e.conectar(p, true, 0);
+    EXPECT_TRUE(e.aberta());
+
+    BalancaTerminal outro;
+    QSignalSpy avisos(&outro, &BalancaTerminal::aviso);
+    p.PortaComunicacao = u"COM7"_s;
+    outro.montarPortas({p});
+    outro.portas().at(0)->setIntervaloReconexao(0);
+    outro.conectar(p, true, 0);
+    EXPECT_FALSE(outro.aberta());
+    ASSERT_GE(avisos.count(), 1);
+    EXPECT_TRUE(avisos.at(0).at(0).toString().contains(u"COM7"_s));
 }
 
 TEST(BalancaPty, ComandoDeLeituraPrixEPortaInexistente)
 {
-    QTemporaryDir pasta;
-    const QString link = pasta.filePath(u"prix"_s);
+    PastaDaEstacao estacao;
+    const QString link = estacao.pasta.filePath(u"prix"_s);
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ligar(link));
-    EstadoLeituraBalanca e;
-    e.adicionarPorta(true);
+    BalancaTerminal e;
     TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"S"_s);
     p.PortaComunicacao = link;
     p.ComandoLeituraPrix = 5;
     p.protocoloBalancaPrix = 1;
-    escolherBalanca(e, p, 0, true);
-    EXPECT_FALSE(enviarComandoLeituraPrix(e)); // port still closed
-    conectarBalanca(e, p, true, 0);
-    ASSERT_TRUE(enviarComandoLeituraPrix(e));
+    e.montarPortas({p});
+    e.escolher(p);
+    e.conectar(p, false, 0);
+    EXPECT_FALSE(e.enviarComandoPrix()); // port still closed
+    e.conectar(p, true, 0);
+    ASSERT_TRUE(e.enviarComandoPrix());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pty.lerDisponivel() == QByteArray("\x05"); }, 2000));
 
     // Sent on the port's timer as well.
-    e.ComPortBalanca->setComandoPrixPeriodico(5, 20);
+    e.portaSerial()->setComandoPrixPeriodico(5, 20);
     QByteArray recebido;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -107,13 +165,13 @@ TEST(BalancaPty, ComandoDeLeituraPrixEPortaInexistente)
         },
         2000));
     EXPECT_EQ(recebido.count('\x05'), recebido.size());
-    e.ComPortBalanca->setComandoPrixPeriodico(5, 0);
+    e.portaSerial()->setComandoPrixPeriodico(5, 0);
 
     // A port name that does not exist: the warning naming it.
     LeitorBalanca nenhuma(LeitorBalanca::Tipo::Serial);
     nenhuma.setIntervaloReconexao(0);
     QSignalSpy avisos(&nenhuma, &LeitorBalanca::aviso);
-    const QString nome = pasta.filePath(u"naoexiste"_s);
+    const QString nome = estacao.pasta.filePath(u"naoexiste"_s);
     EXPECT_FALSE(nenhuma.abrirSerial(nome));
     ASSERT_EQ(avisos.count(), 1);
     EXPECT_EQ(avisos.at(0).at(0).toString(), u"Porta de Comunicação parametrizada \""_s + nome +
@@ -129,15 +187,15 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
         ASSERT_TRUE(livre.listen(QHostAddress::LocalHost));
         porta = livre.serverPort();
     }
-    EstadoLeituraBalanca e;
-    e.ssClientBalanca->setIntervaloReconexao(50);
-    e.ssClientBalanca->setTempoAguardarConexao(300);
-    QSignalSpy avisos(&e, &EstadoLeituraBalanca::aviso);
+    BalancaTerminal e;
+    e.clienteTcp()->setIntervaloReconexao(50);
+    e.clienteTcp()->setTempoAguardarConexao(300);
+    QSignalSpy avisos(&e, &BalancaTerminal::aviso);
     TParametrizacaoPeriferico p = parametrosBalancaGenerica(u"I"_s);
     p.balancaIP = u"127.0.0.1"_s;
     p.balancaIpPorta = int16_t(porta);
-    escolherBalanca(e, p, 0, true);
-    conectarBalanca(e, p, true, 0);
+    e.escolher(p);
+    e.conectar(p, true, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.count() == 1; }, 5000));
     EXPECT_EQ(avisos.at(0).at(0).toString(), u"Porta de Comunicação parametrizada \"127.0.0.1:"_s +
                                                  QString::number(porta) +
@@ -148,20 +206,17 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
     ASSERT_TRUE(QTest::qWaitFor([&] { return balanca.hasPendingConnections(); }, 5000));
     QTcpSocket* conexao = balanca.nextPendingConnection();
     ASSERT_TRUE(conexao);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.ssClientBalanca->aberto(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.aberta(); }, 5000));
 
-    // TCP frames are read even with the weighing closed; with it open they
-    // reach the displays.
-    e.Pesando = true;
-    e.Nova_Pesagem = true;
+    Leituras lidas(e);
     conexao->write("\x02"
                    "E012.345\x03");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.brutoExibido == u"12.345"_s; }, 5000));
-    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 12.345);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lidas.pesos.size() == 1; }, 5000));
+    EXPECT_DOUBLE_EQ(lidas.pesos.last(), 12.345);
 
     // The scale drops the connection: silent, and the client comes back.
-    QSignalSpy perdida(e.ssClientBalanca, &LeitorBalanca::conexaoPerdida);
-    QSignalSpy voltou(e.ssClientBalanca, &LeitorBalanca::conexaoRestabelecida);
+    QSignalSpy perdida(&e, &BalancaTerminal::conexaoPerdida);
+    QSignalSpy voltou(&e, &BalancaTerminal::conexaoRestabelecida);
     conexao->disconnectFromHost();
     ASSERT_TRUE(QTest::qWaitFor([&] { return perdida.count() == 1; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balanca.hasPendingConnections(); }, 5000));
@@ -170,7 +225,8 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
     EXPECT_EQ(avisos.count(), 1); // reconnected in time: no second warning
     outra->write("\x02"
                  "E009.000\x03");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.brutoExibido == u"9.000"_s; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lidas.pesos.size() == 2; }, 5000));
+    EXPECT_DOUBLE_EQ(lidas.pesos.last(), 9.0);
 
     // The scale is gone for good: the warning once more, then retries.
     balanca.close();
@@ -178,7 +234,8 @@ TEST(BalancaTcp, RecusadaAvisaEConectaQuandoABalancaAparece)
     ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.count() == 2; }, 5000));
 
     // Switching to a serial scale closes the client.
-    e.adicionarPorta(true);
-    conectarBalanca(e, parametrosBalancaGenerica(u"S"_s), false, 0);
-    EXPECT_FALSE(e.ssClientBalanca->aberto());
+    const TParametrizacaoPeriferico serial = parametrosBalancaGenerica(u"S"_s);
+    e.montarPortas({serial});
+    e.conectar(serial, false, 0);
+    EXPECT_FALSE(e.clienteTcp()->aberto());
 }

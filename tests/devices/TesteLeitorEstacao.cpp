@@ -40,9 +40,6 @@ public:
     bool manual = false;
     bool manualVisivelValor = true;
     QString etiqueta;
-    bool produtoFoco = true;
-    bool aceitaQuarto = true;
-    bool aceitaCaixa = true;
     std::function<void(const QString&)> aoProcessar;
     QStringList passos;
 
@@ -71,23 +68,14 @@ public:
     {
         passos << (usa ? u"reconectarBalanca:1"_s : u"reconectarBalanca:0"_s);
     }
-    bool preChecagemQuarto(const QString& c) override
+    void processarEtiqueta(const CodigoEtiqueta& c) override
     {
-        passos << u"preChecagemQuarto:"_s + c;
-        return aceitaQuarto;
-    }
-    bool produtoPodeReceberFoco() const override { return produtoFoco; }
-    bool preLocalizacaoCaixa(const QString& c) override
-    {
-        passos << u"preLocalizacaoCaixa:"_s + c;
-        return aceitaCaixa;
-    }
-    void processarEtiqueta(const QString& c) override
-    {
-        passos << u"processarEtiqueta:"_s + c;
+        passos << u"processarEtiqueta:"_s + c.codigo;
+        tipos << c.tipo;
         if (aoProcessar)
-            aoProcessar(c);
+            aoProcessar(c.codigo);
     }
+    QList<TipoCodigoEtiqueta> tipos;
     void focarProximoControle() override { passos << u"focarProximoControle"_s; }
     void focarPeso() override { passos << u"focarPeso"_s; }
 };
@@ -101,46 +89,33 @@ TEST(ManipuladorLeitor, PassosPorCodigoEFormaDeEntrada)
         QString codigo;
         int forma;
         bool manual;
-        bool produtoFoco;
-        bool aceita;
+        TipoCodigoEtiqueta tipo;
         QStringList passos;
     } casos[] = {
-        {"caixa no leitor", u" 123456\r\n"_s, E::FormaLeitor, false, true, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"preLocalizacaoCaixa:123456"_s,
-          u"processarEtiqueta:123456"_s, u"focarProximoControle"_s, u"habilitarLimparEtiqueta"_s,
+        {"caixa no leitor", u" 123456\r\n"_s, E::FormaLeitor, false, TipoCodigoEtiqueta::Caixa,
+         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"processarEtiqueta:123456"_s, u"focarProximoControle"_s, u"habilitarLimparEtiqueta"_s,
           u"reconectarBalanca:0"_s}},
-        {"caixa na balanca", u"123456"_s, E::FormaLeitorBalanca, false, true, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"preLocalizacaoCaixa:123456"_s,
-          u"processarEtiqueta:123456"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
-        {"quarteio", u"R0000000012345A2"_s, E::FormaLeitorBalanca, false, true, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:R0000000012345A2"_s, u"preChecagemQuarto:R0000000012345A2"_s,
-          u"processarEtiqueta:R0000000012345A2"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
-        {"agrupado sem pre-checagem", u"RP00000077700000045"_s, E::FormaLeitorBalanca, false, true, true,
+        {"caixa na balanca", u"123456"_s, E::FormaLeitorBalanca, false, TipoCodigoEtiqueta::Caixa,
+         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"processarEtiqueta:123456"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
+        {"quarteio", u"R0000000012345A2"_s, E::FormaLeitorBalanca, false, TipoCodigoEtiqueta::Rastreabilidade,
+         {u"fecharBalanca"_s, u"mostrarEtiqueta:R0000000012345A2"_s, u"processarEtiqueta:R0000000012345A2"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
+        {"agrupado", u"RP00000077700000045"_s, E::FormaLeitorBalanca, false, TipoCodigoEtiqueta::PalletAgrupado,
          {u"fecharBalanca"_s, u"mostrarEtiqueta:RP00000077700000045"_s, u"processarEtiqueta:RP00000077700000045"_s,
           u"focarPeso"_s, u"reconectarBalanca:1"_s}},
-        {"produto sem foco sem pre-localizacao", u"P12"_s, E::FormaBalanca, false, false, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:P12"_s, u"processarEtiqueta:P12"_s, u"focarPeso"_s,
-          u"reconectarBalanca:1"_s}},
-        {"pre-checagem recusa", u"R0000000012345A2"_s, E::FormaLeitor, true, true, false,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:R0000000012345A2"_s, u"preChecagemQuarto:R0000000012345A2"_s,
-          u"reconectarBalanca:0"_s}},
-        {"manual marcado no leitor", u"123"_s, E::FormaLeitor, true, true, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:123"_s, u"preLocalizacaoCaixa:123"_s, u"processarEtiqueta:123"_s,
+        {"manual marcado no leitor", u"123"_s, E::FormaLeitor, true, TipoCodigoEtiqueta::Caixa,
+         {u"fecharBalanca"_s, u"mostrarEtiqueta:123"_s, u"processarEtiqueta:123"_s,
           u"desmarcarManual"_s, u"reconectarBalanca:0"_s}},
-        {"NUL dentro do codigo", QString(u"\x02" u"1234\0" u"56\x03"_s), E::FormaLeitorBalanca, false, true, true,
-         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"preLocalizacaoCaixa:123456"_s,
-          u"processarEtiqueta:123456"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
-        {"codigo vazio", u" \r\n"_s, E::FormaLeitor, true, true, true,
+        {"NUL dentro do codigo", QString(u"\x02" u"1234\0" u"56\x03"_s), E::FormaLeitorBalanca, false, TipoCodigoEtiqueta::Caixa,
+         {u"fecharBalanca"_s, u"mostrarEtiqueta:123456"_s, u"processarEtiqueta:123456"_s, u"focarPeso"_s, u"reconectarBalanca:1"_s}},
+        {"codigo vazio", u" \r\n"_s, E::FormaLeitor, true, TipoCodigoEtiqueta::Caixa,
          {u"fecharBalanca"_s, u"desmarcarManual"_s, u"reconectarBalanca:0"_s}},
-        {"codigo vazio manual", u""_s, E::FormaManual, true, true, true,
+        {"codigo vazio manual", u""_s, E::FormaManual, true, TipoCodigoEtiqueta::Caixa,
          {u"fecharBalanca"_s, u"reconectarBalanca:0"_s}},
     };
     for (const Caso& c : casos) {
         EstacaoGravadora st;
         st.forma = c.forma;
         st.manual = c.manual;
-        st.produtoFoco = c.produtoFoco;
-        st.aceitaQuarto = st.aceitaCaixa = c.aceita;
         st.etiqueta = c.codigo == u"123"_s ? u"123"_s : QString();
         QStringList esperados = c.passos;
         if (c.codigo == u"123"_s)
@@ -148,7 +123,10 @@ TEST(ManipuladorLeitor, PassosPorCodigoEFormaDeEntrada)
         LeitorCodigoBarras leitor(st);
         leitor.DataPacketLeitorPacket(nullptr, c.codigo);
         EXPECT_EQ(st.passos, esperados) << c.nome;
-        EXPECT_TRUE(st.estado.CodBarra.isEmpty() || !c.aceita) << c.nome;
+        // The code is recognised once, before the dispatcher gets it.
+        if (!st.tipos.isEmpty())
+            EXPECT_EQ(st.tipos.first(), c.tipo) << c.nome;
+        EXPECT_TRUE(st.estado.CodBarra.isEmpty()) << c.nome;
         EXPECT_FALSE(leitor.processando());
     }
 }

@@ -11,7 +11,8 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "MontagemEstacao.h"
+#include "EstadoPesagem.h"
 #include "PainelUltimaEtiqueta.h"
 #include "PseudoTerminal.h"
 #include "RenderizadorZpl.h"
@@ -72,8 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        confirmacao.reset();
-        estacao.reset();
+        montagem.reset();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
 
@@ -83,10 +83,10 @@ protected:
     {
         const ContextoPainel c =
             ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
-        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
-        estacao->abrir();
-        confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
-        confirmacao->conectar();
+        montagem = std::make_unique<MontagemEstacao>(c, dialogos);
+        montagem->abrir();
+        estacao = &montagem->estacao();
+        confirmacao = &montagem->confirmacao();
         lerCaixa(*estacao, *confirmacao, porta);
         dialogos.textos.clear();
         estacao->B_ConfirmaClick();
@@ -105,9 +105,9 @@ protected:
         s.escolherFormaEntrada(2);
         e.codigoProduto = u"1004"_s;
         e.tela.textoEtiqueta = u"00010010"_s;
-        s.leitura().pesoDigitado = u"20.210"_s;
-        s.leitura().confirmaHabilitado = true;
-        s.leitura().Nova_Pesagem = true;
+        s.pesagem().pesoDigitado = u"20.210"_s;
+        s.pesagem().confirmaHabilitado = true;
+        s.pesagem().Nova_Pesagem = true;
         MateriaPrimaConfirmacao& mp = confirmacao.materiaPrima();
         mp.id_lote_entrada = 510;
         mp.CodBarra = u"00010010"_s;
@@ -130,8 +130,9 @@ protected:
     QTemporaryDir m_pasta;
     std::unique_ptr<PseudoTerminal> m_pty;
     DialogosGravados dialogos;
-    std::unique_ptr<EstacaoPesagem> estacao;
-    std::unique_ptr<ConfirmacaoPesagem> confirmacao;
+    std::unique_ptr<MontagemEstacao> montagem;
+    EstacaoPesagem* estacao = nullptr;
+    ConfirmacaoPesagem* confirmacao = nullptr;
 };
 
 TEST_F(ArquivoEtiquetasTeste, PesagemConfirmadaGuardaOsBytesImpressosComACaixa)

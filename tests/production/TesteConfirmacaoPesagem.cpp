@@ -12,7 +12,10 @@
 #include "DialogosEstacao.h"
 #include "DivisaoPeso.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "MontagemEstacao.h"
+#include "ProdutoTarasEstacao.h"
+#include "TarasEstacao.h"
+#include "EstadoPesagem.h"
 #include "FilaCupsTeste.h"
 #include "Janelas.h"
 #include "LiberacaoPesoEstacao.h"
@@ -198,9 +201,14 @@ protected:
     }
     void TearDown() override
     {
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
+    }
+    void fechar()
+    {
+        montagem.reset();
+        estacao = nullptr;
+        confirmacao = nullptr;
     }
 
     // The station of an order, opened headless, its confirmation connected;
@@ -209,10 +217,10 @@ protected:
     {
         const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
                                                                    QDate::currentDate());
-        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
-        estacao->abrir();
-        confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
-        confirmacao->conectar();
+        montagem = std::make_unique<MontagemEstacao>(c, dialogos);
+        montagem->abrir();
+        estacao = &montagem->estacao();
+        confirmacao = &montagem->confirmacao();
         estacao->estado().portaImpressora = u"ETIQUETAS"_s;
         return *estacao;
     }
@@ -221,7 +229,7 @@ protected:
     void pesoDaBalanca(EstacaoPesagem& s, double peso, const QString& produto = u"1005"_s)
     {
         EstadoEstacao& e = s.estado();
-        EstadoLeituraBalanca& l = s.leitura();
+        EstadoPesagem& l = s.pesagem();
         e.codigoProduto = produto;
         if (!e.tela.f1Aberta)
             s.SpeedButton10Click();
@@ -238,9 +246,9 @@ protected:
         s.escolherFormaEntrada(2);
         e.codigoProduto = u"1004"_s;
         e.tela.textoEtiqueta = numero;
-        s.leitura().pesoDigitado = peso;
-        s.leitura().confirmaHabilitado = true;
-        s.leitura().Nova_Pesagem = true;
+        s.pesagem().pesoDigitado = peso;
+        s.pesagem().confirmaHabilitado = true;
+        s.pesagem().Nova_Pesagem = true;
         MateriaPrimaConfirmacao& mp = c.materiaPrima();
         mp.id_lote_entrada = idLote;
         mp.CodBarra = numero;
@@ -251,11 +259,7 @@ protected:
     // slaughter records 1002 and 1004, whose boxes are 21 and 41).
     void duasEtiquetasDaGancheira()
     {
-        confirmacao->entrada = [] {
-            EntradaConfirmacao en;
-            en.pecasGancheira = 2;
-            return en;
-        };
+        estacao->produto().taras().definirPecasGancheira(2);
         MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
         mp.LeuEtiquetaRastreabilidade = true;
         mp.tipo_peca = 1;
@@ -293,8 +297,9 @@ protected:
     QTemporaryDir m_pasta;
     std::unique_ptr<PseudoTerminal> m_pty;
     DialogosGravados dialogos;
-    std::unique_ptr<EstacaoPesagem> estacao;
-    std::unique_ptr<ConfirmacaoPesagem> confirmacao;
+    std::unique_ptr<MontagemEstacao> montagem;
+    EstacaoPesagem* estacao = nullptr;
+    ConfirmacaoPesagem* confirmacao = nullptr;
 };
 
 TEST_F(Confirmacao, BalancaGravaUmaPesagemComOsValoresDaEstacao)
@@ -321,8 +326,8 @@ TEST_F(Confirmacao, BalancaGravaUmaPesagemComOsValoresDaEstacao)
     EXPECT_FALSE(q.next());
     // History and totals refreshed, the station ready for the next weighing.
     EXPECT_EQ(s.estado().Q_Principal.size(), antes + 1);
-    EXPECT_EQ(s.leitura().Peso_Gravar, 0);
-    EXPECT_TRUE(s.leitura().pesoConfirmadoVisivel);
+    EXPECT_EQ(s.pesagem().Peso_Gravar, 0);
+    EXPECT_TRUE(s.pesagem().pesoConfirmadoVisivel);
 
     // A second weighing gets the next number.
     pesoDaBalanca(s, 30);
@@ -377,21 +382,21 @@ TEST_F(Confirmacao, VerificacoesNaOrdemComSuasMensagens)
          },
          u"Produto 1005'; DELETE FROM korva_pec.pesagem_desossa; -- não cadastrado!"_s},
         {"F5 desabilitado",
-         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().confirmaHabilitado = false; },
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().confirmaHabilitado = false; },
          QString()},
-        {"peso zero", [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().Peso_Gravar = 0; },
+        {"peso zero", [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().Peso_Gravar = 0; },
          u"Peso inválido! Informe um peso maior que zero."_s},
         {"peso negativo",
-         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().Peso_Gravar = -3; },
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().Peso_Gravar = -3; },
          u"Peso inválido! Informe um peso maior que zero."_s},
         {"casas demais",
-         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().Peso_Gravar = 25.3401; },
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().Peso_Gravar = 25.3401; },
          u"Peso inválido! O peso tem mais de 3 casas decimais."_s},
         {"acima do máximo",
-         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().Peso_Gravar = 1234.5; },
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().Peso_Gravar = 1234.5; },
          u"Peso Inválido !!! 1,234.50 acima do peso máximo 40.00"_s, true},
         {"abaixo do mínimo",
-         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.leitura().Peso_Gravar = 12.49; },
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) { s.pesagem().Peso_Gravar = 12.49; },
          u"Peso Inválido !!! 12.49 abaixo do peso mínimo 12.50"_s, true},
         {"peso médio zero",
          [this](EstacaoPesagem&, ConfirmacaoPesagem&) {
@@ -409,11 +414,7 @@ TEST_F(Confirmacao, VerificacoesNaOrdemComSuasMensagens)
         {"peças esgotadas na gancheira",
          [](EstacaoPesagem& s, ConfirmacaoPesagem& c) {
              s.estado().tela.gancheiraMarcada = true;
-             c.entrada = [] {
-                 EntradaConfirmacao en;
-                 en.pecasGancheira = 4;
-                 return en;
-             };
+             s.produto().taras().definirPecasGancheira(4);
              // Other orders count pieces.
              s.estado().painel.ordem.origem = u"P"_s;
              s.estado().Q_Total.setValue(u"QTDE_RESTANTE_PRODUTO"_s, 3);
@@ -442,8 +443,7 @@ TEST_F(Confirmacao, VerificacoesNaOrdemComSuasMensagens)
             EXPECT_FALSE(s.estado().PermiteGravar);
         }
         EXPECT_TRUE(s.estado().v_erro || c.mensagem.isEmpty());
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
     }
 }
 
@@ -522,12 +522,8 @@ TEST_F(Confirmacao, GancheiraDivideOPesoEmPecasComNumerosSeguidos)
     EstacaoPesagem& s = abrir(2, 2002);
     pesoDaBalanca(s, 10);
     s.estado().tela.gancheiraMarcada = true;
-    s.leitura().taraGancheira = 1.5;
-    confirmacao->entrada = [] {
-        EntradaConfirmacao en;
-        en.pecasGancheira = 3;
-        return en;
-    };
+    s.pesagem().taraGancheira = 1.5;
+    s.produto().taras().definirPecasGancheira(3);
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
     QSqlQuery q(db());
@@ -706,18 +702,14 @@ TEST_F(Confirmacao, ImpressoraForaDoArDesfazTudo)
         s.estado().portaImpressora = c.porta;
         caixaLida(s, *confirmacao, 510, u"00010010"_s, u"20.210"_s);
         s.estado().tela.gancheiraMarcada = true;
-        confirmacao->entrada = [] {
-            EntradaConfirmacao en;
-            en.pecasGancheira = 2;
-            return en;
-        };
+        s.produto().taras().definirPecasGancheira(2);
         dialogos.limpar();
         s.B_ConfirmaClick();
         EXPECT_EQ(dialogos.erros,
                   QStringList{c.erro + u'\n' + ConfirmacaoPesagem::textoCancelado()});
         EXPECT_EQ(pesagens(2001), 0);
         EXPECT_EQ(cancelada(510), 0);
-        EXPECT_FALSE(s.leitura().pesoConfirmadoVisivel);
+        EXPECT_FALSE(s.pesagem().pesoConfirmadoVisivel);
     }
     comandoCups(u"cupsaccept"_s, {qEnvironmentVariable("DESOSSA_CUPS_FILA_GENERIC")});
 
@@ -817,11 +809,7 @@ TEST_F(Confirmacao, QuarteioAutomaticoCriaAsCaixasComSeusNumeros)
     EstacaoPesagem& s = abrir(2, 2009);
     pesoDaBalanca(s, 100, u"1006"_s);
     s.estado().tela.gancheiraMarcada = true;
-    confirmacao->entrada = [] {
-        EntradaConfirmacao en;
-        en.pecasGancheira = 2;
-        return en;
-    };
+    s.produto().taras().definirPecasGancheira(2);
     const qint64 antes = valor(u"SELECT last_value FROM korva_pcp.sq_numero_caixa"_s).toLongLong();
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
@@ -874,9 +862,9 @@ TEST_F(Confirmacao, LinhasDaDemoImprimemOsDoisTiposDeLayout)
         EstacaoPesagem& s = abrir(c.linha, c.ordem);
         s.escolherFormaEntrada(1); // "Manual"
         s.estado().codigoProduto = c.produto;
-        s.leitura().pesoDigitado = u"30"_s;
-        s.leitura().confirmaHabilitado = true;
-        s.leitura().Nova_Pesagem = true;
+        s.pesagem().pesoDigitado = u"30"_s;
+        s.pesagem().confirmaHabilitado = true;
+        s.pesagem().Nova_Pesagem = true;
         dialogos.limpar();
         s.B_ConfirmaClick();
         EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
@@ -962,7 +950,7 @@ TEST_F(Confirmacao, GancheiraComEtiquetasGravaCadaCaixaComSuaTara)
     pesoDaBalanca(s, 10);
     s.estado().tela.gancheiraMarcada = true;
     s.estado().tela.formaEntrada = 3;
-    s.leitura().taraGancheira = 1.5;
+    s.pesagem().taraGancheira = 1.5;
     duasEtiquetasDaGancheira();
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.tudo().isEmpty()) << dialogos.tudo().join(u" | "_s).toStdString();
@@ -997,7 +985,7 @@ TEST_F(Confirmacao, F5NaTelaComABalancaSimulada)
     ASSERT_EQ(tela.estacao().estado().portaImpressora, u"ETIQUETAS"_s);
     tela.estacao().estado().codigoProduto = u"1005"_s;
     const int linhas = tela.modeloHistorico->rowCount();
-    tela.estacao().leitura().pesagemAutomatica = false; // F5 confirms, not the stable weight
+    tela.estacao().pesagem().pesagemAutomatica = false; // F5 confirms, not the stable weight
     QTest::keyClick(&tela, Qt::Key_F1);
     m_pty->escrever(QByteArray("\x02") + 'E' + "025.340" + "\x03");
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela.Label8->text() == u"25.340"_s; }, 5000));

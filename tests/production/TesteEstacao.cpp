@@ -8,6 +8,7 @@
 #include "ArquivosPortaImpressora.h"
 #include "AtalhosEstacao.h"
 #include "BalancaEstacao.h"
+#include "BalancaTerminal.h"
 #include "ArquivosTeste.h"
 #include "BancoTeste.h"
 #include "BaseDados.h"
@@ -15,7 +16,8 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "MontagemEstacao.h"
+#include "EstadoPesagem.h"
 #include "EstornoUltimaPesagem.h"
 #include "FormaEntradaEstacao.h"
 #include "Janelas.h"
@@ -168,7 +170,7 @@ protected:
     }
     void TearDown() override
     {
-        estacao.reset();
+        montagem.reset();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
 
@@ -178,8 +180,9 @@ protected:
         const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
                                                                    QDate::currentDate());
         EXPECT_EQ(c.ordem.idOrdemProducao, idOrdem);
-        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
-        estacao->abrir();
+        montagem = std::make_unique<MontagemEstacao>(c, dialogos);
+        montagem->abrir();
+        estacao = &montagem->estacao();
         return *estacao;
     }
     bool esperar(const std::function<bool()>& f, int ms = 5000) { return QTest::qWaitFor(f, ms); }
@@ -191,7 +194,8 @@ protected:
     QTemporaryDir m_pasta;
     std::unique_ptr<PseudoTerminal> m_pty;
     DialogosGravados dialogos;
-    std::unique_ptr<EstacaoPesagem> estacao;
+    std::unique_ptr<MontagemEstacao> montagem;
+    EstacaoPesagem* estacao = nullptr;
 };
 
 // --- Opening ------------------------------------------------------------------
@@ -208,9 +212,9 @@ TEST_F(Estacao, AbreComOsDadosDaOrdemEOsParametrosDoTerminal)
     EXPECT_EQ(e.qryBalanca.size(), 2); // serial default first, then the network scale
     EXPECT_EQ(e.qryBalanca.at(0).value(u"INDICE"_s).toInt(), 0);
     EXPECT_EQ(e.qryBalanca.at(1).value(u"INDICE"_s).toInt(), 1);
-    EXPECT_TRUE(s.leitura().parametroPeriferico.Parametrizado);
-    EXPECT_EQ(s.leitura().FListaDeBalanca.size(), 2);
-    EXPECT_EQ(s.leitura().FListaDeBalanca.at(0)->portaSerial()->objectName(), u"ComPortBalanca"_s);
+    EXPECT_TRUE(s.pesagem().parametroPeriferico.Parametrizado);
+    EXPECT_EQ(s.balanca().terminal().portas().size(), 2);
+    EXPECT_EQ(s.balanca().terminal().portas().at(0)->portaSerial()->objectName(), u"ComPortBalanca"_s);
     // Line 1 defaults to "Leitor e Balança"; the history shows the order's two weighings.
     EXPECT_EQ(e.tela.formaEntrada, 3);
     EXPECT_EQ(e.Q_Principal.size(), 2);
@@ -260,12 +264,12 @@ TEST_F(Estacao, FormasDeEntradaMudamATela)
     EXPECT_FALSE(t.panelEtiquetaVisivel);
     EXPECT_TRUE(t.enderecamentoVisivel);
     EXPECT_TRUE(t.escolhaBalancaVisivel);
-    EXPECT_FALSE(s.leitura().confirmaHabilitado);
+    EXPECT_FALSE(s.pesagem().confirmaHabilitado);
 
     s.escolherFormaEntrada(1);
     EXPECT_FALSE(t.panel9Visivel);
     EXPECT_TRUE(t.edit2Editavel);
-    EXPECT_TRUE(s.leitura().confirmaHabilitado);
+    EXPECT_TRUE(s.pesagem().confirmaHabilitado);
     EXPECT_FALSE(t.f1Habilitado);
     EXPECT_TRUE(t.pnlQtdManualVisivel);
     EXPECT_FALSE(t.escolhaBalancaVisivel);
@@ -276,7 +280,7 @@ TEST_F(Estacao, FormasDeEntradaMudamATela)
     EXPECT_TRUE(t.panelEtiquetaVisivel);
     EXPECT_FALSE(t.enderecamentoVisivel);
     EXPECT_FALSE(t.f1Habilitado);
-    EXPECT_TRUE(s.leitura().manualF12);
+    EXPECT_TRUE(s.pesagem().manualF12);
     EXPECT_FALSE(t.manualF12Visivel);
     EXPECT_TRUE(t.edit6Habilitado);
     EXPECT_FALSE(t.b_LigaHabilitado);
@@ -359,23 +363,22 @@ TEST_F(Estacao, AtalhosDoLeitorEOrdemEncerrada)
 TEST_F(Estacao, PesoDaBalancaSegueNaTelaComMarcaDeEstavel)
 {
     EstacaoPesagem& s = abrir(2, 2002); // line 2: "Balança", scale connected at opening
-    EstadoLeituraBalanca& l = s.leitura();
+    EstadoPesagem& l = s.pesagem();
     ASSERT_EQ(s.estado().tela.formaEntrada, 0);
-    ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
+    ASSERT_TRUE(s.balanca().terminal().aberta());
     int confirmacoes = 0;
-    s.confirmar = [&] {
-        ++confirmacoes;
-    };
+    QObject::connect(&s.balanca(), &BalancaEstacao::confirmarPelaBalanca, &s,
+                     [&] { ++confirmacoes; });
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     ASSERT_TRUE(s.estado().tela.f1Aberta);
     ASSERT_TRUE(l.Pesando);
 
     escreverQuadro("010.120", 'M');
     ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"10.120"_s; }));
-    EXPECT_FALSE(l.objBalanca.PesoEstavel());
+    EXPECT_FALSE(l.estavelExibido);
     escreverQuadro("012.345");
     ASSERT_TRUE(esperar([&] { return l.brutoExibido == u"12.345"_s; }));
-    EXPECT_TRUE(l.objBalanca.PesoEstavel());
+    EXPECT_TRUE(l.estavelExibido);
     EXPECT_EQ(confirmacoes, 1); // automatic weighing clicks "F5 - &Confirma"
 
     // Garbage keeps the previous weight and the station stays usable.
@@ -396,9 +399,9 @@ TEST_F(Estacao, PesoDaBalancaSegueNaTelaComMarcaDeEstavel)
 TEST_F(Estacao, BalancaPerdidaEReconectadaComAvisoNaTela)
 {
     EstacaoPesagem& s = abrir(2, 2002);
-    EstadoLeituraBalanca& l = s.leitura();
-    ASSERT_TRUE(l.ComPortBalanca && l.ComPortBalanca->aberto());
-    l.ComPortBalanca->setIntervaloReconexao(50);
+    EstadoPesagem& l = s.pesagem();
+    ASSERT_TRUE(s.balanca().terminal().aberta());
+    s.balanca().terminal().portaSerial()->setIntervaloReconexao(50);
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     m_pty.reset(); // the scale is unplugged: its device node goes too
     QFile::remove(m_pasta.filePath(u"balanca"_s));
@@ -429,14 +432,13 @@ TEST_F(Estacao, PrixNuncaConfirmaUmaRespostaIlegivelNemDuranteAEspera)
     EstacaoPesagem& s = abrir(2, 2002);
     executar(
         u"UPDATE korva_pcp.parametro_balanca_item SET protocolo_captura_peso = 0 WHERE id_parametro_balanca_item = 1"_s);
-    EstadoLeituraBalanca& l = s.leitura();
+    EstadoPesagem& l = s.pesagem();
     ASSERT_TRUE(l.balancaPrix());
     EXPECT_FALSE(l.pesagemAutomaticaVisivel);
     EXPECT_TRUE(l.confirmaHabilitado);
     QList<double> confirmados;
-    s.confirmar = [&] {
-        confirmados << l.Peso_Gravar;
-    };
+    QObject::connect(&s.balanca(), &BalancaEstacao::confirmarPelaBalanca, &s,
+                     [&](double liquido) { confirmados << liquido; });
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     escreverQuadro("011.111");
     ASSERT_TRUE(esperar([&] { return confirmados.size() == 1; }));
@@ -634,7 +636,7 @@ TEST_F(Estacao, OrdemEncerradaEmOutroTerminalRecusaAbrirENadaEGravado)
     EXPECT_EQ(dialogos.avisos.first(),
               u"Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "_s);
     EXPECT_FALSE(s.estado().tela.habilitada);
-    EXPECT_FALSE(s.leitura().Pesando);
+    EXPECT_FALSE(s.pesagem().Pesando);
     EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa"_s), antes);
     executar(
         u"UPDATE korva_pcp.ordem_producao SET situacao = 'P' WHERE id_ordem_producao = 2002"_s);
@@ -676,7 +678,7 @@ TEST_F(Estacao, F10EstornaAUltimaPesagemComSeusMovimentos)
 
     dialogos.respostas = {false};
     s.FormKeyDown(Qt::Key_F10, Qt::NoModifier);
-    EXPECT_EQ(dialogos.perguntas.value(0), u"Deseja estornar a ultima pesagem?"_s);
+    EXPECT_EQ(dialogos.perguntas.value(0), u"Deseja estornar a última pesagem?"_s);
     EXPECT_EQ(
         valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 2002"_s)
             .toInt(),
@@ -780,8 +782,9 @@ TEST_F(Estacao, TelaComTeclasContraABalancaSimulada)
     tela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
     ASSERT_TRUE(tela.pronta());
-    tela.estacao().confirmar = [] {
-    };
+    // Nothing is confirmed here: the frames only move the displays.
+    if (tela.CheckBox1->isChecked())
+        tela.CheckBox1->click();
     EXPECT_EQ(tela.SpeedButton10->text(), u"F1-&Abrir"_s);
     QTest::keyClick(&tela, Qt::Key_F1);
     EXPECT_EQ(tela.SpeedButton10->text(), u"F1-E&ncerrar"_s);
@@ -806,7 +809,7 @@ TEST_F(Estacao, ProdutoLoteEspecieETarasSemJanela)
 {
     EstacaoPesagem& s = abrir(1, 1001);
     EstadoEstacao& e = s.estado();
-    EstadoLeituraBalanca& l = s.leitura();
+    EstadoPesagem& l = s.pesagem();
     ProdutoTarasEstacao& p = s.produto();
     // Opening: the order's lot, the next number, the default reel tare, the
     // first species.
@@ -1030,7 +1033,7 @@ TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
     QTest::keyClick(tela.painelTaras->NumEdit1, Qt::Key_Return);
     EXPECT_EQ(tela.Label19->text(), u"-2.500"_s);
     EXPECT_EQ(tela.Label22->text(), u"-2.500"_s);
-    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 2.5);
+    EXPECT_DOUBLE_EQ(tela.estacao().pesagem().taraExibida, 2.5);
     // F8 ticks the hook rack with the product's tare (a message says so).
     vistos.clear();
     fecharMensagem(&vistos);
@@ -1040,23 +1043,32 @@ TEST_F(Estacao, TelaComProdutoLoteEspecieETaras)
     EXPECT_EQ(vistos.size(), 1);
     EXPECT_TRUE(tela.painelTaras->cbGancheira->isChecked());
     EXPECT_EQ(tela.Label19->text(), u"-4.000"_s);
-    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraExibida, 4.0);
+    EXPECT_DOUBLE_EQ(tela.estacao().pesagem().taraExibida, 4.0);
 
     // A tare still being typed counts for "F5 - &Confirma"; a refused one
     // stops the confirmation.
     int confirmacoes = 0;
-    tela.estacao().confirmar = [&] {
-        ++confirmacoes;
-    };
-    tela.estacao().leitura().confirmaHabilitado = true;
+    QObject::connect(&tela.estacao(), &EstacaoPesagem::confirmacaoTerminada, &tela,
+                     [&] { ++confirmacoes; });
+    tela.estacao().pesagem().confirmaHabilitado = true;
     tela.painelTaras->NumEdit1->setText(u"3.0"_s);
     tela.painelTaras->NumEdit1->setModified(true);
-    tela.estacao().B_ConfirmaClick();
+    {
+        // Whatever the confirmation says of this weight is answered.
+        QTimer respostas;
+        QObject::connect(&respostas, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        respostas.start(10);
+        tela.estacao().B_ConfirmaClick();
+    }
+    ativar();
     EXPECT_EQ(confirmacoes, 1);
-    EXPECT_DOUBLE_EQ(tela.estacao().leitura().taraBobina, 3.0);
+    EXPECT_DOUBLE_EQ(tela.estacao().pesagem().taraBobina, 3.0);
     vistos.clear();
     fecharMensagem(&vistos);
-    tela.estacao().leitura().confirmaHabilitado = true;
+    tela.estacao().pesagem().confirmaHabilitado = true;
     tela.painelTaras->NumEdit1->setText(u"-1"_s);
     tela.painelTaras->NumEdit1->setModified(true);
     tela.estacao().B_ConfirmaClick();
@@ -1162,15 +1174,13 @@ TEST_F(Estacao, PesagemAposLeituraPelaFormaDeEntrada)
     EstacaoPesagem& s = abrir(2, 2002); // "Balança"
     EstadoEstacao& e = s.estado();
     int confirmacoes = 0;
-    s.confirmar = [&] {
-        ++confirmacoes;
-    };
+    QObject::connect(&s, &EstacaoPesagem::confirmacaoTerminada, &s, [&] { ++confirmacoes; });
     // "Leitor e Balança": the product entered again and the weighing opened.
     s.escolherFormaEntrada(3);
     e.codigoProduto = u"1005"_s;
     s.iniciarPesagemAposLeitura();
     EXPECT_TRUE(e.tela.f1Aberta);
-    EXPECT_TRUE(s.leitura().Pesando);
+    EXPECT_TRUE(s.pesagem().Pesando);
     // Another form with the hook rack being read: confirmed at once.
     s.escolherFormaEntrada(2);
     s.lendo_gancheira = true;

@@ -13,8 +13,10 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "Espera.h"
+#include "BalancaEstacao.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "MontagemEstacao.h"
+#include "EstadoPesagem.h"
 #include "Janelas.h"
 #include "LeitorCodigoBarras.h"
 #include "LeituraEtiqueta.h"
@@ -88,9 +90,7 @@ protected:
     }
     void TearDown() override
     {
-        leitura.reset();
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
         m_balanca.reset();
         qunsetenv("DESOSSA_PASTA_ESTACAO");
     }
@@ -170,13 +170,14 @@ protected:
     {
         const ContextoPainel c = ConsultasEstacao::contextoDaOrdem(idLinha, idOrdem, u"DESOSSA01"_s,
                                                                    QDate::currentDate());
-        estacao = std::make_unique<EstacaoPesagem>(c, dialogos);
-        estacao->abrir();
-        confirmacao = std::make_unique<ConfirmacaoPesagem>(*estacao);
-        confirmacao->conectar();
+        janelas.pesquisa = nullptr;
+        janelas.etiquetasLidas = nullptr;
+        montagem = std::make_unique<MontagemEstacao>(c, dialogos, &janelas);
+        montagem->abrir();
+        estacao = &montagem->estacao();
+        confirmacao = &montagem->confirmacao();
+        leitura = &montagem->leituraEtiqueta();
         estacao->estado().portaImpressora = u"LPT1"_s;
-        leitura = std::make_unique<LeituraEtiqueta>(*estacao, *confirmacao);
-        leitura->conectar();
         leitura->esperaTravaMs = 400;
         estacao->escolherFormaEntrada(forma);
         dialogos.textos.clear();
@@ -194,9 +195,9 @@ protected:
             digitar(etiqueta);
         ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote)
             << dialogos.textos.join(u" | "_s).toStdString();
-        estacao->leitura().Peso_Gravar = peso;
-        estacao->leitura().Nova_Pesagem = true;
-        estacao->leitura().confirmaHabilitado = true;
+        estacao->pesagem().Peso_Gravar = peso;
+        estacao->pesagem().Nova_Pesagem = true;
+        estacao->pesagem().confirmaHabilitado = true;
         estacao->B_ConfirmaClick();
     }
     // E − S of product 1004 in the product stock ledger.
@@ -232,9 +233,34 @@ protected:
     QTemporaryDir m_pasta;
     std::unique_ptr<PseudoTerminal> m_balanca;
     DialogosGravados dialogos;
-    std::unique_ptr<EstacaoPesagem> estacao;
-    std::unique_ptr<ConfirmacaoPesagem> confirmacao;
-    std::unique_ptr<LeituraEtiqueta> leitura;
+    void fechar()
+    {
+        montagem.reset();
+        estacao = nullptr;
+        confirmacao = nullptr;
+        leitura = nullptr;
+    }
+
+    // The station's windows as the tests answer them: the search of
+    // lot-grouped labels and the labels-read dialog.
+    struct JanelasGravadas : JanelasEstacao
+    {
+        std::function<QVariant(const PesquisaEtiquetaAgrupada&)> pesquisa;
+        std::function<void(int, bool)> etiquetasLidas;
+        QVariant pesquisarEtiquetaAgrupada(const PesquisaEtiquetaAgrupada& p) override
+        {
+            return pesquisa ? pesquisa(p) : QVariant();
+        }
+        void mostrarEtiquetasLidas(int pecas, bool completa) override
+        {
+            if (etiquetasLidas)
+                etiquetasLidas(pecas, completa);
+        }
+    } janelas;
+    std::unique_ptr<MontagemEstacao> montagem;
+    EstacaoPesagem* estacao = nullptr;
+    ConfirmacaoPesagem* confirmacao = nullptr;
+    LeituraEtiqueta* leitura = nullptr;
 };
 
 // The box look-up others use: by number and company, never a consumed,
@@ -514,9 +540,9 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
     EXPECT_TRUE(s.estado().tela.f1Aberta);
 
     // The scale's stable weight confirms it.
-    s.leitura().Peso_Gravar = 60.7;
-    s.leitura().Nova_Pesagem = true;
-    s.leitura().confirmaHabilitado = true;
+    s.pesagem().Peso_Gravar = 60.7;
+    s.pesagem().Nova_Pesagem = true;
+    s.pesagem().confirmaHabilitado = true;
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     QSqlQuery q(db());
@@ -618,9 +644,7 @@ TEST_F(Leitura, EtiquetaDeRastreabilidadeJaLida)
             pronta();
         }
         EXPECT_EQ(pesagens(c.ordem), antes);
-        leitura.reset();
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
     }
     restaurar();
 }
@@ -640,9 +664,9 @@ TEST_F(Leitura, CaixaCompostaDoDemo)
     EXPECT_EQ(s.estado().codigoProduto, u"1006"_s);
     EXPECT_TRUE(s.estado().tela.f1Aberta);
 
-    s.leitura().Peso_Gravar = 48.5;
-    s.leitura().Nova_Pesagem = true;
-    s.leitura().confirmaHabilitado = true;
+    s.pesagem().Peso_Gravar = 48.5;
+    s.pesagem().Nova_Pesagem = true;
+    s.pesagem().confirmaHabilitado = true;
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_EQ(pesagens(2009), 1);
@@ -676,12 +700,15 @@ TEST_F(Leitura, CaixaCompostaDoDemo)
 TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
 {
     // The demo scale's frames: STX, stability ('E' stable), weight, ETX.
-    const auto quadro = [](EstadoLeituraBalanca& l, char estab) {
-        LeituraGenerica(l, u"\x02"_s + QChar::fromLatin1(estab) + u"049.000\x03"_s);
+    // A frame of the scale as its TCP data arrives (read whether or not the
+    // weighing is open).
+    const auto quadro = [this](EstadoPesagem&, char estab) {
+        estacao->balanca().aoReceberQuadro(u"\x02"_s + QChar::fromLatin1(estab) + u"049.000\x03"_s,
+                                           false);
     };
     {
         EstacaoPesagem& s = abrir(2, 2009, 3);
-        EstadoLeituraBalanca& l = s.leitura();
+        EstadoPesagem& l = s.pesagem();
         l.pesagemAutomatica = true;
         quadro(l, 'E');
         digitar(u"00010012"_s);
@@ -696,9 +723,7 @@ TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
         EXPECT_EQ(pesagens(2009), 1);
         EXPECT_EQ(consumidas(u"512"_s), 1);
         pronta();
-        leitura.reset();
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
     }
 
     struct Caso
@@ -718,18 +743,16 @@ TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
         restaurar();
         dialogos.textos.clear();
         EstacaoPesagem& s = abrir(2, 2009, 3);
-        EstadoLeituraBalanca& l = s.leitura();
+        EstadoPesagem& l = s.pesagem();
         quadro(l, c.estabilidade);
-        ASSERT_EQ(l.objBalanca.PesoEstavel(), c.estabilidade == 'E');
+        ASSERT_EQ(l.estavelExibido, c.estabilidade == 'E');
         s.estado().vUltimoCodigoBarraConfirmado = c.ultimoConfirmado;
         digitar(u"00010012"_s);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
         ASSERT_TRUE(s.estado().tela.f1Aberta);
         EXPECT_EQ(l.Nova_Pesagem, c.novaPesagem);
         EXPECT_EQ(pesagens(2009), 0);
-        leitura.reset();
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
     }
     restaurar();
 }
@@ -793,9 +816,9 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
     EXPECT_EQ(s.estado().codigoProduto, u"1003"_s);
     EXPECT_EQ(pesagens(1002), 0);
 
-    s.leitura().Peso_Gravar = 80;
-    s.leitura().Nova_Pesagem = true;
-    s.leitura().confirmaHabilitado = true;
+    s.pesagem().Peso_Gravar = 80;
+    s.pesagem().Nova_Pesagem = true;
+    s.pesagem().confirmaHabilitado = true;
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_EQ(pesagens(1002), 4);
@@ -826,9 +849,9 @@ TEST_F(Leitura, PalletAgrupadoPorLotePesado)
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
         EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
         EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
-        s.leitura().Peso_Gravar = peso;
-        s.leitura().Nova_Pesagem = true;
-        s.leitura().confirmaHabilitado = true;
+        s.pesagem().Peso_Gravar = peso;
+        s.pesagem().Nova_Pesagem = true;
+        s.pesagem().confirmaHabilitado = true;
         s.B_ConfirmaClick();
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
         EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
@@ -900,9 +923,9 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
         EstacaoPesagem& s = abrir(2, 2001, 3);
         digitar(u"OP00000011100001004"_s);
         ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
-        s.leitura().Peso_Gravar = caso.peso;
-        s.leitura().Nova_Pesagem = true;
-        s.leitura().confirmaHabilitado = true;
+        s.pesagem().Peso_Gravar = caso.peso;
+        s.pesagem().Nova_Pesagem = true;
+        s.pesagem().confirmaHabilitado = true;
         dialogos.textos.clear();
         s.B_ConfirmaClick();
         EXPECT_EQ(dialogos.textos, QStringList{caso.mensagem});
@@ -926,9 +949,9 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
     executar(u"SELECT 1 FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 531 FOR UPDATE"_s,
              outro);
     digitar(u"OP00000011100001004"_s);
-    s.leitura().Peso_Gravar = 20;
-    s.leitura().Nova_Pesagem = true;
-    s.leitura().confirmaHabilitado = true;
+    s.pesagem().Peso_Gravar = 20;
+    s.pesagem().Nova_Pesagem = true;
+    s.pesagem().confirmaHabilitado = true;
     dialogos.textos.clear();
     QElapsedTimer relogio;
     relogio.start();
@@ -971,9 +994,9 @@ TEST_F(Leitura, PesagemAgrupadaSemLimitesDePeso)
             digitar(caso.codigo);
         }
         ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-        s.leitura().Peso_Gravar = 8;
-        s.leitura().Nova_Pesagem = true;
-        s.leitura().confirmaHabilitado = true;
+        s.pesagem().Peso_Gravar = 8;
+        s.pesagem().Nova_Pesagem = true;
+        s.pesagem().confirmaHabilitado = true;
         s.B_ConfirmaClick();
         EXPECT_EQ(dialogos.textos.join(u" | "_s), caso.mensagem);
         EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pec.pesagem_desossa WHERE "
@@ -1010,7 +1033,7 @@ TEST_F(Leitura, EtiquetaAgrupadaLevaAListaDeOrdens)
         EstacaoPesagem& s = abrir(2, 2001, 3);
         s.produto().sairTaraCarretilha(u"2.5"_s);
         ASSERT_DOUBLE_EQ(s.produto().taras().taraCarretilha(), 2.5);
-        s.leitura().brutoExibido = u"30.000"_s;
+        s.pesagem().brutoExibido = u"30.000"_s;
         digitar(caso.etiqueta);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
         EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
@@ -1018,9 +1041,9 @@ TEST_F(Leitura, EtiquetaAgrupadaLevaAListaDeOrdens)
         EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
         EXPECT_DOUBLE_EQ(s.produto().taras().taraCarretilha(), 0);
         EXPECT_DOUBLE_EQ(s.produto().taras().taraGancheira(), 0);
-        EXPECT_DOUBLE_EQ(s.leitura().taraBobina, 0);
-        EXPECT_DOUBLE_EQ(s.leitura().taraExibida, s.produto().taras().taraTotal());
-        EXPECT_EQ(s.leitura().liquidoExibido,
+        EXPECT_DOUBLE_EQ(s.pesagem().taraBobina, 0);
+        EXPECT_DOUBLE_EQ(s.pesagem().taraExibida, s.produto().taras().taraTotal());
+        EXPECT_EQ(s.pesagem().liquidoExibido,
                   TarasEstacao::formatarPeso(30 - s.produto().taras().taraTotal()));
     }
 }
@@ -1313,7 +1336,7 @@ TEST_F(Leitura, BotaoOpPesquisaEtiquetaAgrupada)
         s.estado().codigoProduto = caso.produto;
         dialogos.textos.clear();
         bool pesquisou = false;
-        leitura->pesquisarEtiqueta = [&](const LeituraEtiqueta::PesquisaAgrupada& p) {
+        janelas.pesquisa = [&](const PesquisaEtiquetaAgrupada& p) {
             pesquisou = true;
             EXPECT_EQ(p.binds.size(), 1u);
             EXPECT_EQ(p.binds.at(0).second.toString(), caso.produto);
@@ -1422,9 +1445,7 @@ TEST_F(Leitura, CaixaRecusadaPelaLeitura)
         EXPECT_EQ(pesagens(c.ordem), 0);
         EXPECT_EQ(consumidas(u"501, 502, 503, 504"_s), 0);
         pronta();
-        leitura.reset();
-        confirmacao.reset();
-        estacao.reset();
+        fechar();
     }
     executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001"_s);
     executar(u"UPDATE korva_pcp.lote_entrada SET quantidade = 1, codigo_sif = '1234' "
@@ -1633,7 +1654,7 @@ TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
     s.produto().marcarGancheira(true);
     s.produto().taras().definirPecasGancheira(2);
     QList<QPair<int, bool>> mostradas;
-    leitura->mostrarEtiquetasLidas = [&](int pecas, bool completa) {
+    janelas.etiquetasLidas = [&](int pecas, bool completa) {
         mostradas << qMakePair(pecas, completa);
     };
     dialogos.textos.clear();
@@ -1648,9 +1669,9 @@ TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
     EXPECT_TRUE(s.estado().tela.f1Aberta);
 
     dialogos.textos.clear();
-    s.leitura().Peso_Gravar = 121.4;
-    s.leitura().Nova_Pesagem = true;
-    s.leitura().confirmaHabilitado = true;
+    s.pesagem().Peso_Gravar = 121.4;
+    s.pesagem().Nova_Pesagem = true;
+    s.pesagem().confirmaHabilitado = true;
     s.B_ConfirmaClick();
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_EQ(

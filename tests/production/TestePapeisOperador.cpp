@@ -11,8 +11,9 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
+#include "MontagemEstacao.h"
 #include "EstadoEstacao.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "PseudoTerminal.h"
 #include "RotinasSessao.h"
 
@@ -181,23 +182,23 @@ TEST_F(PapeisOperador, TelasFuncionamParaOperador)
         DialogosGravados dialogos;
         const ContextoPainel ctx =
             ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
-        EstacaoPesagem s(ctx, dialogos);
-        s.abrir();
+        MontagemEstacao montagem(ctx, dialogos);
+        montagem.abrir();
+        EstacaoPesagem& s = montagem.estacao();
+        ConfirmacaoPesagem& conf = montagem.confirmacao();
         LinhaPainel& linha = s.estado().painel.linha;
         linha.localizaOpSaidProdCodbarra = 1;
         linha.idLayoutEtqEntradaDesossa = 6;
         linha.etiquetaAtiva = 1;
-        ConfirmacaoPesagem conf(s);
-        conf.conectar();
         s.estado().portaImpressora = u"ETIQUETAS"_s;
         s.escolherFormaEntrada(2);
         dialogos.textos.clear();
         EstadoEstacao& e = s.estado();
         e.codigoProduto = u"1004"_s;
         e.tela.textoEtiqueta = u"00010010"_s;
-        s.leitura().pesoDigitado = u"20.210"_s;
-        s.leitura().confirmaHabilitado = true;
-        s.leitura().Nova_Pesagem = true;
+        s.pesagem().pesoDigitado = u"20.210"_s;
+        s.pesagem().confirmaHabilitado = true;
+        s.pesagem().Nova_Pesagem = true;
         MateriaPrimaConfirmacao& mp = conf.materiaPrima();
         mp.id_lote_entrada = 510;
         mp.CodBarra = u"00010010"_s;

@@ -29,9 +29,10 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
+#include "MontagemEstacao.h"
 #include "EstadoDispositivos.h"
 #include "EstadoEstacao.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "Espera.h"
 #include "ProxyBanco.h"
 #include "PseudoTerminal.h"
@@ -97,8 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        m_confirmacao.reset();
-        m_estacao.reset();
+        m_montagem.reset();
         BaseDados::registrar(BaseDados::Principal, [] { return db(); });
         if (m_sessao.isValid()) {
             const QString nome = m_sessao.connectionName();
@@ -130,10 +130,10 @@ protected:
     {
         const ContextoPainel ctx =
             ConsultasEstacao::contextoDaOrdem(2, 2001, u"DESOSSA01"_s, QDate::currentDate());
-        m_estacao = std::make_unique<EstacaoPesagem>(ctx, m_dialogos);
-        m_estacao->abrir();
-        m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
-        m_confirmacao->conectar();
+        m_montagem = std::make_unique<MontagemEstacao>(ctx, m_dialogos);
+        m_montagem->abrir();
+        m_estacao = &m_montagem->estacao();
+        m_confirmacao = &m_montagem->confirmacao();
         m_porta = porta;
         m_estacao->estado().portaImpressora = porta;
         m_estacao->escolherFormaEntrada(2);
@@ -146,9 +146,9 @@ protected:
         EstadoEstacao& e = m_estacao->estado();
         e.codigoProduto = u"1004"_s;
         e.tela.textoEtiqueta = numero;
-        m_estacao->leitura().pesoDigitado = peso;
-        m_estacao->leitura().confirmaHabilitado = true;
-        m_estacao->leitura().Nova_Pesagem = true;
+        m_estacao->pesagem().pesoDigitado = peso;
+        m_estacao->pesagem().confirmaHabilitado = true;
+        m_estacao->pesagem().Nova_Pesagem = true;
         MateriaPrimaConfirmacao& mp = m_confirmacao->materiaPrima();
         mp.id_lote_entrada = id;
         mp.CodBarra = numero;
@@ -191,8 +191,9 @@ protected:
     teste::PseudoTerminal m_balanca;
     DialogosGravados m_dialogos;
     QSqlDatabase m_sessao;
-    std::unique_ptr<EstacaoPesagem> m_estacao;
-    std::unique_ptr<ConfirmacaoPesagem> m_confirmacao;
+    std::unique_ptr<MontagemEstacao> m_montagem;
+    EstacaoPesagem* m_estacao = nullptr;
+    ConfirmacaoPesagem* m_confirmacao = nullptr;
     QString m_porta;
 };
 
@@ -532,8 +533,7 @@ TEST_F(ReconexaoEstacao, FailoverParaOReservaPromovido)
     EXPECT_EQ(pesagens(511, m_sessao), 1);
     EXPECT_EQ(consumida(510, m_sessao), 1);
     EXPECT_EQ(consumida(511, m_sessao), 1);
-    m_confirmacao.reset();
-    m_estacao.reset();
+    m_montagem.reset();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "BalancaEstacao.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "TotaisEstacao.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ void CicloPesagemEstacao::desabilitarEstacao()
     m_estado.tela.habilitada = false;
     m_balanca.desligar();
     m_estado.tela.f1Aberta = false;
-    m_estado.leitura->Pesando = false;
+    m_estado.pesagem->Pesando = false;
 }
 
 bool CicloPesagemEstacao::ordemPermitePesagem()
@@ -62,7 +62,7 @@ bool CicloPesagemEstacao::SpeedButton10Click()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     if (!t.f1Habilitado || !t.habilitada)
         return false;
     if (e.verifica_forma_entrada && !ordemPermitePesagem())
@@ -90,7 +90,7 @@ bool CicloPesagemEstacao::SpeedButton10Click()
         l.confirmaHabilitado = true;
         t.f1Habilitado = false;
         t.gancheiraMarcada = false;
-        emit l.focarPesoDigitado();
+        emit m_balanca.focarPesoDigitado();
     }
     return true;
 }
@@ -113,7 +113,7 @@ void CicloPesagemEstacao::fecharParaEstorno()
 void CicloPesagemEstacao::LimpaDados(bool historicoLido)
 {
     EstadoEstacao& e = m_estado;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     l.brutoExibido = u"0.0"_s;
     l.liquidoExibido = u"0.0"_s;
     const int forma = e.tela.formaEntrada;
@@ -130,7 +130,7 @@ void CicloPesagemEstacao::LimpaDados(bool historicoLido)
         e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
     e.tela.numero = e.textoNumero();
     if (e.versaoControleEstoque != 1) {
-        l.pesoDigitado = u"0"_s;
+        l.definirPesoDigitado(u"0"_s);
         e.tela.quantidadeManual = 1;
     }
 }

@@ -9,8 +9,9 @@
 #include "EntradaProdutoAcoes.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "ExigenciasDestino.h"
+#include "LeituraEtiqueta.h"
 #include "LiberacaoPesoEstacao.h"
 #include "LogRecusaPesagem.h"
 #include "NumeroCaixaQuarteio.h"
@@ -118,7 +119,9 @@ struct Recusa
 
 struct ConfirmacaoPesagem::Contexto
 {
+    PesoConfirmacao peso;
     bool pacoteBalanca = false;
+    bool pesoDigitado = false; // W is the weight field's (step 14)
     int forma = 0;
     double W = 0;
     int N = 1;
@@ -135,7 +138,7 @@ struct ConfirmacaoPesagem::Contexto
 };
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(EstacaoPesagem& estacao, QString nomeBase)
-    : m_estacao(estacao), m_e(estacao.estado()), m_l(estacao.leitura()),
+    : m_estacao(estacao), m_e(estacao.estado()), m_l(estacao.pesagem()),
       m_base(std::move(nomeBase)), m_destino(std::make_unique<ExigenciasDestino>(m_base)),
       m_etiquetas(std::make_unique<EtiquetasEstacao>(m_base))
 {}
@@ -147,58 +150,43 @@ QString ConfirmacaoPesagem::textoCancelado()
     return tr("Problemas ao confirmar processo. Processo cancelado!");
 }
 
-void ConfirmacaoPesagem::conectar()
+EntradaConfirmacao ConfirmacaoPesagem::entrada() const
 {
-    m_estacao.confirmar = [this] {
-        B_ConfirmaClick(m_pacoteBalanca);
-    };
-    // What product, species and tare entry hold for the weighing.
-    entrada = [this] {
-        ProdutoTarasEstacao& produto = m_estacao.produto();
-        const TarasEstacao& t = produto.taras();
-        const EstadoEstacao& e = m_estacao.estado();
-        EntradaConfirmacao x;
-        x.pecasGancheira = t.pecasGancheira();
-        x.especieVisivel = produto.contexto().ordem.origem != u"I"_s;
-        x.idEspecieGado = e.idEspecieGado;
-        x.idTipificacaoGado = e.idTipificacaoGado;
-        x.idQualidadeCarcaca = e.idQualidadeCarcaca;
-        x.recipienteVisivel = t.painelRecipienteVisivel();
-        x.idRecipienteIndustrial = t.idRecipienteIndustrial();
-        x.pesoRecipiente = t.pesoRecipiente();
-        x.qtdeVara = t.varas();
-        x.vTaraTotalVara = t.vTaraTotalVara();
-        return x;
-    };
-    verificarFamiliaProduto = [this] {
-        ProdutoTarasEstacao& produto = m_estacao.produto();
-        produto.sincronizar();
-        AvisoOperador aviso;
-        if (produto.entrada().verificarFamiliaProduto(m_estacao.estado().codigoProduto, &aviso))
-            return true;
-        produto.avisar(aviso);
-        return false;
-    };
-    // The weight release window: Cancelou and the station's log.
-    liberacaoPeso = [this](const QString& texto, int fonte, bool comLiberacao) {
-        return LiberacaoPesoEstacao::liberar(m_e, texto, fonte, comLiberacao, m_base);
-    };
-    loteExiste = [this] {
-        ProdutoTarasEstacao& produto = m_estacao.produto();
-        produto.sincronizar();
-        const EstadoEstacao& e = m_estacao.estado();
-        return !produto.entrada().lotesPermitidos(e.idEspecieGado, e.id_parametro_lote).isEmpty();
-    };
-    // The scale's answer (scale state's confirmar()) goes through the
-    // station's "F5 - &Confirma" like a key, marked as the scale packet, so
-    // whoever replaces EstacaoPesagem::confirmar replaces both.
-    QObject::disconnect(&m_l, &EstadoLeituraBalanca::confirmar, &m_estacao,
-                        &EstacaoPesagem::B_ConfirmaClick);
-    QObject::connect(&m_l, &EstadoLeituraBalanca::confirmar, &m_estacao, [this] {
-        m_pacoteBalanca = true;
-        m_estacao.B_ConfirmaClick();
-        m_pacoteBalanca = false;
-    });
+    ProdutoTarasEstacao& produto = m_estacao.produto();
+    const TarasEstacao& t = produto.taras();
+    const EstadoEstacao& e = m_estacao.estado();
+    EntradaConfirmacao x;
+    x.pecasGancheira = t.pecasGancheira();
+    x.especieVisivel = produto.contexto().ordem.origem != u"I"_s;
+    x.idEspecieGado = e.idEspecieGado;
+    x.idTipificacaoGado = e.idTipificacaoGado;
+    x.idQualidadeCarcaca = e.idQualidadeCarcaca;
+    x.recipienteVisivel = t.painelRecipienteVisivel();
+    x.idRecipienteIndustrial = t.idRecipienteIndustrial();
+    x.pesoRecipiente = t.pesoRecipiente();
+    x.qtdeVara = t.varas();
+    x.vTaraTotalVara = t.vTaraTotalVara();
+    return x;
+}
+
+// The family rule of product entry (false: refused, the message shown).
+bool ConfirmacaoPesagem::verificarFamiliaProduto()
+{
+    ProdutoTarasEstacao& produto = m_estacao.produto();
+    produto.sincronizar();
+    AvisoOperador aviso;
+    if (produto.entrada().verificarFamiliaProduto(m_e.codigoProduto, &aviso))
+        return true;
+    produto.avisar(aviso);
+    return false;
+}
+
+// Q_Lote of product entry has a row for the species and lot chosen.
+bool ConfirmacaoPesagem::loteExiste()
+{
+    ProdutoTarasEstacao& produto = m_estacao.produto();
+    produto.sincronizar();
+    return !produto.entrada().lotesPermitidos(m_e.idEspecieGado, m_e.id_parametro_lote).isEmpty();
 }
 
 double ConfirmacaoPesagem::sequencia(const char* nome)
@@ -211,12 +199,10 @@ double ConfirmacaoPesagem::sequencia(const char* nome)
     return q.campo(0).toDouble();
 }
 
+// The weight release window: Cancelou and the station's log.
 bool ConfirmacaoPesagem::liberar(const QString& texto, int fonte, bool comLiberacao)
 {
-    if (liberacaoPeso)
-        return liberacaoPeso(texto, fonte, comLiberacao);
-    m_e.dialogos->mensagemOperador(texto, fonte);
-    return false;
+    return LiberacaoPesoEstacao::liberar(m_e, texto, fonte, comLiberacao, m_base);
 }
 
 void ConfirmacaoPesagem::recusar(const QString& texto, int fonte)
@@ -231,32 +217,36 @@ void ConfirmacaoPesagem::recusar(const QString& texto, int fonte)
         m_mp.erroEtqGancheira = true;
 }
 
-void ConfirmacaoPesagem::B_ConfirmaClick(bool pacoteBalanca)
+bool ConfirmacaoPesagem::B_ConfirmaClick(const PesoConfirmacao& peso)
 {
     m_idas = 0;
     Contexto c;
-    c.pacoteBalanca = pacoteBalanca;
+    c.peso = peso;
+    c.pacoteBalanca = peso.pelaBalanca;
     c.forma = m_e.tela.formaEntrada;
     m_e.v_erro = false;
     // The code of this weighing: the reset after the writes clears CodBarra
     // before the weighing is remembered as the last one confirmed.
     const QString codigo = m_mp.CodBarra;
+    bool gravou = false;
     if (verificar(c)) {
         if (!c.irParaReset) {
-            if (gravar(c))
+            gravou = gravar(c);
+            if (gravou)
                 m_e.vUltimoCodigoBarraConfirmado = codigo;
         } else {
             apos(c);
         }
     }
     fim(c);
+    return gravou;
 }
 
 // Steps 1 to 21: nothing is written before all of them passed.
 bool ConfirmacaoPesagem::verificar(Contexto& c)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     const ContextoPainel& p = e.painel;
     const double idOrdem = e.idOrdemEstacao();
     const double idTabela = e.idTabelaEstacao();
@@ -267,7 +257,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
             if (e.tela.f1Aberta) {
                 l.Nova_Pesagem = true;
                 l.Pesando = false;
-                enviarComandoLeituraPrix(l);
+                m_estacao.balanca().enviarComandoPrix();
             } else {
                 recusar(tr("É Necessário abrir a pesagem! "), 27);
             }
@@ -320,7 +310,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 
     // 4. Family rule of product entry.
     e.PermiteGravar = true;
-    if (verificarFamiliaProduto && !verificarFamiliaProduto()) {
+    if (!verificarFamiliaProduto()) {
         const bool formaLeitor = c.forma == 2 || c.forma == 3;
         if (l.manualF12 && formaLeitor && l.parametroPeriferico.TipoLeitor != u"S"_s)
             e.erroUSB = true;
@@ -353,8 +343,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 
     // 7. Tendal pallet.
     if (m_mp.vLendoPalletTendal) {
-        if (consumirPalletTendal)
-            consumirPalletTendal(e.tela.textoEtiqueta, l.Peso_Gravar);
+        m_leitura->consumirPalletTendal(c.peso.balanca);
         return false;
     }
 
@@ -406,6 +395,8 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         mp.caixa.idItemTabelaPcp = m_mp.Q_LoteEntrada.idItemTabelaPcp;
         mp.idRegistroAbate = m_mp.id_registro_abate;
         mp.idCarcacaPesagem = m_mp.id_carcaca_pesagem;
+        mp.minimoMesesCronologia = m_mp.minimoMesesCronologia;
+        mp.maximoMesesCronologia = m_mp.maximoMesesCronologia;
         ++m_idas;
         const VerificacaoDestino v =
             m_destino->verificarExigenciasDestino(mp, QString::number(m_mp.banda));
@@ -425,7 +416,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
             e.v_erro = true;
             return false;
         }
-        if (validarDataAbateCaixa && !validarDataAbateCaixa()) {
+        if (!m_leitura->validarDataAbateCaixa()) {
             e.v_erro = true;
             return false;
         }
@@ -433,9 +424,18 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 
     // 14. W and N.
     e.Mensagem.clear();
-    const bool pesoDigitado = c.forma == 1 || c.forma == 2 || l.pesagemManual;
-    c.W = pesoDigitado ? l.pesoDigitado.trimmed().replace(u',', u'.').toDouble() : l.Peso_Gravar;
-    c.entrada = entrada ? entrada() : EntradaConfirmacao{};
+    c.pesoDigitado = c.forma == 1 || c.forma == 2 || l.pesagemManual;
+    if (c.pesoDigitado) {
+        const std::optional<double> digitado = PesoConfirmacao::lerDigitado(c.peso.digitado);
+        if (!digitado) {
+            recusar(tr("Peso inválido! Informe um peso maior que zero."), 27);
+            return false;
+        }
+        c.W = *digitado;
+    } else {
+        c.W = c.peso.balanca;
+    }
+    c.entrada = entrada();
     c.gancheira = e.tela.gancheiraMarcada;
     if (c.gancheira)
         c.N = std::max(1, c.entrada.pecasGancheira);
@@ -466,10 +466,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 
     // 16. Lot-grouped pallet.
     if (m_mp.vLendoPalletAgrupadoPorLote) {
-        if (l.pesagemManual)
-            c.W = l.pesoDigitado.toDouble();
-        if (consumirPalletAgrupadoPorLote)
-            consumirPalletAgrupadoPorLote(e.tela.textoEtiqueta, c.W);
+        m_leitura->consumirPalletAgrupadoPorLote(c.W);
         e.tela.textoEtiqueta.clear();
         if (c.forma == 3 && leitorTeclado && l.manualF12)
             l.leitor_usb = true;
@@ -487,15 +484,12 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         return false;
     }
     c.P = DivisaoPeso::pesoPeca(c.W, c.N);
-    if (l.arquivo_balanca.isEmpty() && !e.qryBalanca.isEmpty()) {
-        l.nPeso1 = 0;
-        l.nPeso2 = 0;
-        l.nPeso3 = 0;
-    }
+    if (l.arquivo_balanca.isEmpty() && !e.qryBalanca.isEmpty())
+        l.pares.limpar();
 
     // 18. Lot of yield control.
     if (e.utiliza_rendimento == 1 && p.ordem.origem != u"T"_s) {
-        if (e.numeroLote.trimmed().isEmpty() || (loteExiste && !loteExiste())) {
+        if (e.numeroLote.trimmed().isEmpty() || !loteExiste()) {
             const bool semLote = e.numeroLote.trimmed().isEmpty();
             if (e.tela.f1Aberta)
                 m_estacao.SpeedButton10Click();
@@ -548,8 +542,18 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     const bool semLimite = c.forma == 1 || c.forma == 2 || (c.gancheira && c.N != 1) ||
                            m_mp.pesagemAgrupadaPorLote;
     if (!semLimite && (c.P < c.minimo || c.P > c.maximo)) {
-        if (e.tela.f1Aberta)
+        if (e.tela.f1Aberta) {
+            // The weighing closes; the refused weight stays on the display
+            // while the release window speaks of it.
+            const QString bruto = l.brutoExibido;
+            const QString liquido = l.liquidoExibido;
+            const QColor cor = l.corLiquido;
             m_estacao.SpeedButton10Click();
+            l.brutoExibido = bruto;
+            l.liquidoExibido = liquido;
+            l.corLiquido = cor;
+            emit m_estacao.telaAlterada();
+        }
         const QString texto =
             c.P > c.maximo
                 ? tr("Peso Inválido !!! %1 acima do peso máximo %2")
@@ -565,11 +569,20 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         e.PermiteGravar = !e.Cancelou;
     }
 
-    // 21.
-    if ((!l.Nova_Pesagem && !l.pesagemManual) || !e.PermiteGravar || c.P <= 0) {
+    // 21. A typed weight is always the weighing the operator means; the
+    // scale's is one only for a new piece, and a press on the piece already
+    // recorded says so instead of doing nothing.
+    const bool pecaJaGravada = !l.Nova_Pesagem && !c.pesoDigitado;
+    if (pecaJaGravada || !e.PermiteGravar || c.P <= 0) {
         e.produto->AtualizaNumeroCarcaca();
         if (!e.PermiteGravar)
             return false;
+        if (pecaJaGravada && !c.pacoteBalanca) {
+            e.tela.mensagem = tr("Este peso já foi confirmado. Retire a peça da balança e pese a "
+                                 "próxima.");
+            e.tela.mensagemVisivel = true;
+            m_estacao.TocarSom(1);
+        }
         c.irParaReset = true;
     }
     return true;
@@ -579,7 +592,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 bool ConfirmacaoPesagem::gravar(Contexto& c)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     const ContextoPainel& p = e.painel;
     l.Nova_Pesagem = false;
     l.confirmaHabilitado = l.confirmaLivre();
@@ -1006,8 +1019,10 @@ void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
 void ConfirmacaoPesagem::apos(Contexto& c)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
-    m_estacao.TocarSom(0);
+    EstadoPesagem& l = m_l;
+    // The OK sound only for a weighing recorded.
+    if (!c.irParaReset)
+        m_estacao.TocarSom(0);
     l.Peso_Gravar = 0;
     if (c.forma == 1 || c.forma == 2) {
         emit m_estacao.focar(EstacaoPesagem::Controle::Peso);
@@ -1028,7 +1043,7 @@ void ConfirmacaoPesagem::apos(Contexto& c)
 void ConfirmacaoPesagem::fim(Contexto& c)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     if (l.balancaPrix() && (e.v_erro || e.erroUSB) && !m_estacao.balanca().aguardandoPrix()) {
         m_estacao.balanca().aguardarPrix(3000);
         l.Pesando = true;

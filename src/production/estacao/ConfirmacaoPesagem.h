@@ -3,8 +3,8 @@
 #include "desossa_production_export.h"
 #include "EtiquetasEstacao.h"
 #include "ExigenciasDestino.h"
+#include "PesoConfirmacao.h"
 
-#include <functional>
 #include <memory>
 #include <QCoreApplication>
 #include <QDate>
@@ -18,8 +18,9 @@ namespace desossa {
 
 class EstacaoPesagem;
 class ExigenciasDestino;
+class LeituraEtiqueta;
 struct EstadoEstacao;
-class EstadoLeituraBalanca;
+class EstadoPesagem;
 
 // The raw-material box read (Q_LoteEntrada): what the composite-product
 // movement and the family check need of it.
@@ -76,6 +77,10 @@ struct DESOSSA_PRODUCTION_EXPORT MateriaPrimaConfirmacao
     CaixaLidaConfirmacao Q_LoteEntrada;
     QVariant loteEtiqueta; // Q_RegistroAbate: LOTE_ETIQUETA
     QVariant diaAbate;     // Q_RegistroAbate: DIA
+    // The carcass's age range in months (IDADE_MINIMA, IDADE_MAXIMA of its
+    // slaughter record), checked against the destinations' age window.
+    double minimoMesesCronologia = 0;
+    double maximoMesesCronologia = 0;
     // The labels-read dialog is open with these rows (multi-label path).
     bool leituraEtiquetasAberta = false;
     QList<EtiquetaLidaConfirmacao> etiquetasLidas;
@@ -116,27 +121,18 @@ public:
                                 QString nomeBase = QStringLiteral("Data_Base"));
     ~ConfirmacaoPesagem();
 
-    // Makes this the station's "F5 - &Confirma" (EstacaoPesagem::confirmar)
-    // and tells a Prix scale's answer from a key press.
-    void conectar();
+    // The label reading whose raw material is confirmed: the slaughter-date
+    // check of the box read and the pallet weighings (MontagemEstacao).
+    void ligar(LeituraEtiqueta& leitura) { m_leitura = &leitura; }
 
-    // B_ConfirmaClick. `pacoteBalanca`: run by the scale's answer (Prix).
-    void B_ConfirmaClick(bool pacoteBalanca = false);
+    // B_ConfirmaClick with the weight pressed (a key, a read, the scale's
+    // own press); true when a weighing was recorded.
+    bool B_ConfirmaClick(const PesoConfirmacao& peso);
 
     MateriaPrimaConfirmacao& materiaPrima() { return m_mp; }
 
-    // What other parts of the station plug in; empty = accepted / nothing.
-    std::function<EntradaConfirmacao()> entrada;   // the panels' values
-    std::function<bool()> verificarFamiliaProduto; // product and lot entry
-    std::function<bool()> validarDataAbateCaixa;   // label reading
-    std::function<bool()> loteExiste;              // Q_Lote of product and lot entry
-    std::function<void(const QString& codigo, double peso)> consumirPalletTendal;
-    std::function<void(const QString& codigo, double peso)> consumirPalletAgrupadoPorLote;
-    // The weight release window (font, text, with release button); true when
-    // the weight was released. conectar() makes it LiberacaoPesoEstacao
-    // (Cancelou, the refusal log); empty: the operator message window, not
-    // released.
-    std::function<bool(const QString& texto, int fonte, bool comLiberacao)> liberacaoPeso;
+    // What product, species and tare entry hold for the weighing.
+    EntradaConfirmacao entrada() const;
 
     // How long the confirmation waits for the order's row or a box that
     // another terminal holds (an open hook rack or pallet, a confirmation of
@@ -159,10 +155,13 @@ private:
     void apos(Contexto& c);
     bool liberar(const QString& texto, int fonte, bool comLiberacao);
     double sequencia(const char* nome);
+    bool verificarFamiliaProduto();
+    bool loteExiste();
 
     EstacaoPesagem& m_estacao;
+    LeituraEtiqueta* m_leitura = nullptr;
     EstadoEstacao& m_e;
-    EstadoLeituraBalanca& m_l;
+    EstadoPesagem& m_l;
     QString m_base;
     MateriaPrimaConfirmacao m_mp;
     std::unique_ptr<ExigenciasDestino> m_destino;
@@ -185,7 +184,6 @@ private:
     QHash<QString, ProdutoLido> m_produtos;       // product code → its data
     QHash<double, RegrasDestino> m_regrasDestino; // order → its destinations' rules
     int m_idas = 0;
-    bool m_pacoteBalanca = false; // running for the scale's answer
 };
 
 } // namespace desossa

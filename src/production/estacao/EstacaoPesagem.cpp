@@ -2,14 +2,19 @@
 
 #include "ArquivosPortaImpressora.h"
 #include "BalancaEstacao.h"
+#include "BalancaTerminal.h"
 #include "CicloPesagemEstacao.h"
+#include "ConfirmacaoPesagem.h"
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
+#include "PesoConfirmacao.h"
 #include "EstornoUltimaPesagem.h"
 #include "FormaEntradaEstacao.h"
+#include "JanelasEstacao.h"
 #include "LeitorBalanca.h"
 #include "LeitorCodigoBarras.h"
+#include "LeituraEtiqueta.h"
 #include "NomeTerminal.h"
 #include "ProdutoTarasEstacao.h"
 #include "RotinasLeituraBalanca.h"
@@ -19,6 +24,7 @@
 #include "TotaisEstacao.h"
 
 #include <cmath>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -32,13 +38,13 @@ int inteiro(const QVariant& v)
 } // namespace
 
 EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
-                               QObject* parent)
-    : QObject(parent)
+                               JanelasEstacao& janelas, ParadaEstacao* parada, QObject* parent)
+    : QObject(parent), m_janelas(janelas), m_parada(parada)
 {
     m_estado.painel = painel;
     m_estado.dialogos = &dialogos;
-    m_leitura = new EstadoLeituraBalanca(this);
-    m_estado.leitura = m_leitura;
+    m_pesagem = new EstadoPesagem(this);
+    m_estado.pesagem = m_pesagem;
     m_balanca = new BalancaEstacao(m_estado, this);
     m_ciclo = std::make_unique<CicloPesagemEstacao>(m_estado, *m_balanca);
     m_leitor = std::make_unique<LeitorCodigoBarras>(*this);
@@ -48,20 +54,19 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
     connect(m_produto, &ProdutoTarasEstacao::alterado, this, &EstacaoPesagem::telaAlterada);
 
     connect(m_balanca, &BalancaEstacao::alterada, this, &EstacaoPesagem::telaAlterada);
-    connect(m_leitura, &EstadoLeituraBalanca::exibicaoAlterada, this,
-            &EstacaoPesagem::telaAlterada);
-    connect(m_leitura, &EstadoLeituraBalanca::confirmar, this, &EstacaoPesagem::B_ConfirmaClick);
-    connect(m_leitura, &EstadoLeituraBalanca::manualF12Clicado, this,
-            [this] { CheckBox2Click(m_leitura->manualF12); });
-    connect(m_leitura, &EstadoLeituraBalanca::mensagem, this,
-            [this](const QString& texto) { m_estado.dialogos->erro(texto); });
-    connect(m_leitura, &EstadoLeituraBalanca::aviso, this, &EstacaoPesagem::avisoDispositivo);
-    connect(m_leitura, &EstadoLeituraBalanca::prixRecusado, this, [this](const QString& texto) {
-        m_estado.tela.mensagem = texto;
-        m_estado.tela.mensagemVisivel = true;
-        emit telaAlterada();
+    connect(m_pesagem, &EstadoPesagem::exibicaoAlterada, this, &EstacaoPesagem::telaAlterada);
+    // The scale's own press of "F5 - &Confirma" (automatic weighing, a Prix
+    // scale's answer), with the weight it gave.
+    connect(m_balanca, &BalancaEstacao::confirmarPelaBalanca, this, [this](double liquido) {
+        PesoConfirmacao peso;
+        peso.pelaBalanca = true;
+        peso.balanca = liquido;
+        peso.digitado = m_pesagem->pesoDigitado;
+        confirmarPesagem(peso);
     });
-    connect(m_leitura, &EstadoLeituraBalanca::focarPesoDigitado, this,
+    connect(m_balanca, &BalancaEstacao::manualF12Clicado, this,
+            [this] { CheckBox2Click(m_pesagem->manualF12); });
+    connect(m_balanca, &BalancaEstacao::focarPesoDigitado, this,
             [this] { emit focar(Controle::Peso); });
 }
 
@@ -70,9 +75,16 @@ EstacaoPesagem::~EstacaoPesagem()
     fechar();
 }
 
-void EstacaoPesagem::avisoDispositivo(const QString& texto)
+void EstacaoPesagem::ligar(ConfirmacaoPesagem& confirmacao, LeituraEtiqueta& leitura)
 {
-    m_estado.dialogos->aviso(texto);
+    m_confirmacao = &confirmacao;
+    m_leituraEtiqueta = &leitura;
+}
+
+void EstacaoPesagem::informarTabelaParada()
+{
+    if (m_parada)
+        m_parada->setIdTabelaPCP(m_estado.idTabelaEstacao());
 }
 
 void EstacaoPesagem::naoDisponivel(const QString& oque)
@@ -89,7 +101,7 @@ void EstacaoPesagem::abrir()
     // FormCreate.
     m_estado.vUltimoCodigoBarraConfirmado.clear();
     m_estado.PastaTemp = PastaTemporaria();
-    m_leitura->brutoExibido = u"0"_s;
+    m_pesagem->brutoExibido = u"0"_s;
     m_estado.id_tabela_pcp_tendal = 0;
     FormShow();
     emit telaAlterada();
@@ -99,7 +111,7 @@ void EstacaoPesagem::FormShow()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *m_leitura;
+    EstadoPesagem& l = *m_pesagem;
     const ContextoPainel& p = e.painel;
     const double empresa = p.linha.codigoEmpresa;
 
@@ -201,8 +213,7 @@ void EstacaoPesagem::FormShow()
     // 21.
     e.habilitadoUE = ConsultasEstacao::verifica_habilitado_ue(empresa);
     TotaisEstacao::AtualizaGrids(e);
-    if (setIdTabelaPCP)
-        setIdTabelaPCP(e.idTabelaEstacao());
+    informarTabelaParada();
     e.produto->F8Gancheira(false);
     m_formas->cxRadioGroup1Click();
     // 22.
@@ -245,9 +256,9 @@ void EstacaoPesagem::aplicarTravaProduto(bool limpar)
                 e.codigoProduto.clear();
                 t.panelEtiquetaVisivel = true;
             }
-        } else if (m_leitura->pesagemAutomaticaVisivel) {
+        } else if (m_pesagem->pesagemAutomaticaVisivel) {
             t.pesagemAutomaticaHabilitada = true;
-            m_leitura->pesagemAutomatica = false;
+            m_pesagem->pesagemAutomatica = false;
         }
     } else {
         t.produtoSomenteLeitura = false;
@@ -262,12 +273,7 @@ void EstacaoPesagem::fechar()
         return;
     if (m_leitor->parametros().TipoLeitor == u"S"_s)
         m_leitor->fecharPorta();
-    for (LeitorBalanca* porta : std::as_const(m_leitura->FListaDeBalanca)) {
-        if (porta->portaSerial() && porta->portaSerial()->isOpen())
-            FecharPorta(porta->portaSerial());
-        porta->fechar();
-    }
-    m_leitura->ssClientBalanca->fechar();
+    m_balanca->terminal().fechar();
 }
 
 // ---------------------------------------------------------------------------
@@ -331,9 +337,7 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
         e.produto->F11Lote();
         break;
     case A::EstornoEtiqueta:
-        if (estornarEtiqueta)
-            estornarEtiqueta();
-        else
+        if (!m_janelas.estornarEtiqueta())
             naoDisponivel(tr("O estorno de etiquetas"));
         break;
     case A::Ultima:
@@ -343,8 +347,8 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
         b_pararClick();
         return;
     case A::Manual:
-        CheckBox2Click(!m_leitura->manualF12);
-        if (m_leitura->manualF12)
+        CheckBox2Click(!m_pesagem->manualF12);
+        if (m_pesagem->manualF12)
             emit focar(Controle::Etiqueta);
         break;
     case A::CodigoDigitado: {
@@ -363,31 +367,74 @@ void EstacaoPesagem::executar(AtalhosEstacao::Acao acao)
 
 void EstacaoPesagem::B_ConfirmaClick()
 {
-    if (!m_leitura->confirmaHabilitado || m_balanca->aguardandoPrix() || !m_estado.tela.habilitada)
+    B_ConfirmaClick(m_pesagem->pesoDigitado);
+}
+
+void EstacaoPesagem::B_ConfirmaClick(const QString& pesoNaTela)
+{
+    PesoConfirmacao peso;
+    peso.digitado = pesoNaTela;
+    peso.balanca = m_pesagem->Peso_Gravar;
+    confirmarPesagem(peso);
+}
+
+void EstacaoPesagem::confirmarPesagem(const PesoConfirmacao& peso)
+{
+    EstadoPesagem& p = *m_pesagem;
+    if (!m_estado.tela.habilitada)
         return;
-    if (aplicarEdicaoPendente && !aplicarEdicaoPendente())
+    if (!p.confirmaHabilitado || m_balanca->aguardandoPrix()) {
+        // Pressed while there is nothing to confirm: the operator is told
+        // why on the message line (the scale's own presses never come here).
+        if (!peso.pelaBalanca)
+            informarSemConfirmacao();
         return;
-    if (confirmar) {
-        confirmar();
-    } else {
-        m_estado.tela.mensagem = tr("A confirmação da pesagem ainda não está disponível.");
-        m_estado.tela.mensagemVisivel = true;
     }
+    if (!m_janelas.aplicarEdicaoPendente())
+        return;
+    // The box read is reserved with the wait limit first, which then bounds
+    // every lock wait of the confirmation.
+    if (!m_leituraEtiqueta->reservarCaixaLida()) {
+        emit telaAlterada();
+        return;
+    }
+    const bool gravou = m_confirmacao->B_ConfirmaClick(peso);
+    // A piece the scale confirmed and that was refused is not confirmed by
+    // the scale again until it has left the scale.
+    if (peso.pelaBalanca && !gravou)
+        p.aguardandoBalancaVazia = true;
+    emit telaAlterada();
+    emit confirmacaoTerminada(gravou);
+}
+
+void EstacaoPesagem::informarSemConfirmacao()
+{
+    const EstadoPesagem& p = *m_pesagem;
+    TelaEstacao& t = m_estado.tela;
+    if (m_balanca->aguardandoPrix())
+        t.mensagem = tr("Aguardando a resposta da balança. Confirme novamente em instantes.");
+    else if (m_estado.formaUsaBalanca() && !p.pesagemManual && p.balancaAusente)
+        t.mensagem = tr("Balança desconectada! Não há peso para confirmar.");
+    else if (m_estado.formaUsaBalanca() && !p.pesagemManual && !t.f1Aberta)
+        t.mensagem = tr("Abra a pesagem (F1) e aguarde o peso estável da balança.");
+    else if (m_estado.formaUsaBalanca() && !p.pesagemManual)
+        t.mensagem = tr("Aguardando peso estável da balança.");
+    else
+        t.mensagem = tr("Informe o peso antes de confirmar.");
+    t.mensagemVisivel = true;
+    TocarSom(1);
     emit telaAlterada();
 }
 
 void EstacaoPesagem::SpeedButton10Click()
 {
-    EstadoLeituraBalanca& l = *m_leitura;
+    EstadoPesagem& l = *m_pesagem;
     const bool abria = !m_estado.tela.f1Aberta;
     if (m_ciclo->SpeedButton10Click() && abria && m_estado.tela.f1Aberta) {
         // The scale port is opened at the station's opening only for the
         // "Balança" form; a weighing opened in another form (or after the
         // form changed) opens it now, or no weight would ever arrive.
-        const bool serial = l.parametroPeriferico.balancaComunicacao == u"S"_s;
-        const bool aberta =
-            serial ? (l.ComPortBalanca && l.ComPortBalanca->aberto()) : l.ssClientBalanca->aberto();
-        if (!aberta && l.parametroPeriferico.TerminalSemPortaSerial == 0)
+        if (!m_balanca->terminal().aberta() && l.parametroPeriferico.TerminalSemPortaSerial == 0)
             m_balanca->conectar(true);
         l.Pesando = true;
         l.v_validar_nova_pesagem = true;
@@ -401,11 +448,20 @@ void EstacaoPesagem::SpeedButton10Click()
 void EstacaoPesagem::SpeedButton11Click()
 {
     EstadoEstacao& e = m_estado;
+    // The weighing closes while the question is up, and opens again after
+    // the undo when it was open.
+    const bool estavaAberta = e.tela.f1Aberta;
     m_ciclo->fecharParaEstorno();
+    const auto reabrir = qScopeGuard([this, estavaAberta] {
+        if (estavaAberta && !m_estado.tela.f1Aberta && m_estado.tela.habilitada) {
+            m_estado.tela.f1Habilitado = true;
+            SpeedButton10Click();
+        }
+    });
     emit telaAlterada();
     if (!e.tela.habilitada)
         return;
-    if (!e.dialogos->pergunta(tr("Deseja estornar a ultima pesagem?")))
+    if (!e.dialogos->pergunta(tr("Deseja estornar a última pesagem?")))
         return;
     const int local = e.painel.usandoLocalProducao ? e.painel.localProducao : 0;
     const double empresa = e.painel.linha.codigoEmpresa;
@@ -432,6 +488,10 @@ void EstacaoPesagem::SpeedButton11Click()
         switch (estorno.estornar(e.idOrdemEstacao(), local, ultima, caixas)) {
         case EstornoUltimaPesagem::Resultado::Estornada:
             AtualizaGrids();
+            // Said on the message line: a window could swallow the next scan.
+            e.tela.mensagem = tr("Pesagem número %1 estornada.")
+                                  .arg(QString::number(ultima.numero, 'f', 0));
+            e.tela.mensagemVisivel = true;
             break;
         case EstornoUltimaPesagem::Resultado::SemPesagem:
             break;
@@ -457,10 +517,10 @@ void EstacaoPesagem::b_pararClick()
         return;
     if (m_estado.tela.f1Aberta)
         SpeedButton10Click();
-    if (setIdTabelaPCP)
-        setIdTabelaPCP(m_estado.idTabelaEstacao());
-    if (ativaParadaProducao)
-        ativaParadaProducao();
+    if (m_parada) {
+        m_parada->setIdTabelaPCP(m_estado.idTabelaEstacao());
+        m_parada->ativaParadaProducao();
+    }
     emit telaAlterada();
 }
 
@@ -489,7 +549,7 @@ void EstacaoPesagem::cmbBalancaClick(int linha)
     m_estado.tela.balancaEscolhida = linha;
     m_balanca->cmbBalancaClick();
     // The chosen scale is read from now on.
-    if (m_estado.formaUsaBalanca() && m_leitura->parametroPeriferico.TerminalSemPortaSerial == 0)
+    if (m_estado.formaUsaBalanca() && m_pesagem->parametroPeriferico.TerminalSemPortaSerial == 0)
         m_balanca->conectar(true);
     emit telaAlterada();
 }
@@ -533,12 +593,12 @@ bool EstacaoPesagem::selecionarOrdem(double idOrdemProducao)
 
 void EstacaoPesagem::Edit2Exit(const QString& texto)
 {
-    EstadoLeituraBalanca& l = *m_leitura;
-    l.pesoDigitado = texto;
-    if (l.pesagemManual && texto.toDouble() > 0) {
-        B_ConfirmaClick();
+    EstadoPesagem& l = *m_pesagem;
+    l.definirPesoDigitado(texto);
+    if (l.pesagemManual && PesoConfirmacao::lerDigitado(texto).value_or(0) > 0) {
+        B_ConfirmaClick(texto);
         if (!m_estado.PermiteGravar)
-            l.pesoDigitado = formatarPeso(std::abs(l.taraExibida));
+            l.definirPesoDigitado(formatarPeso(std::abs(l.taraExibida)));
         if (l.leitor_usb) {
             m_estado.tela.edit6Habilitado = true;
             emit focar(Controle::Etiqueta);
@@ -554,6 +614,22 @@ void EstacaoPesagem::Edit6Enter(const QString& texto)
     if (texto.trimmed().isEmpty())
         return;
     m_leitor->LerCodigoBarraAcumulado(texto);
+    // Edit6Exit: with a keyboard reader the manual box is ticked again (its
+    // click focuses the label field), so the next scan lands in the label
+    // field whatever the read did with the focus.
+    EstadoPesagem& l = *m_pesagem;
+    const int forma = m_estado.tela.formaEntrada;
+    const bool leitorTeclado = (forma == FormaEntradaEstacao::FormaLeitor ||
+                                forma == FormaEntradaEstacao::FormaLeitorBalanca) &&
+                               l.parametroPeriferico.TipoLeitor == u"L"_s;
+    if (m_estado.erroUSB) {
+        m_estado.tela.textoEtiqueta.clear();
+        m_estado.tela.edit6Habilitado = true;
+    }
+    if (leitorTeclado && (l.leitor_usb || m_estado.erroUSB || l.manualF12)) {
+        CheckBox2Click(true);
+        emit focar(Controle::Etiqueta);
+    }
     emit telaAlterada();
 }
 
@@ -589,7 +665,7 @@ void EstacaoPesagem::iniciarPesagemAposLeitura()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *m_leitura;
+    EstadoPesagem& l = *m_pesagem;
     if (e.versaoControleEstoque == 2)
         t.mensagemVisivel = true;
     if (t.formaEntrada == FormaEntradaEstacao::FormaLeitorBalanca && !l.pesagemManual) {
@@ -610,8 +686,7 @@ void EstacaoPesagem::iniciarPesagemAposLeitura()
 void EstacaoPesagem::AtualizaGrids()
 {
     TotaisEstacao::AtualizaGrids(m_estado);
-    if (setIdTabelaPCP)
-        setIdTabelaPCP(m_estado.idTabelaEstacao());
+    informarTabelaParada();
     emit telaAlterada();
 }
 
@@ -639,9 +714,9 @@ void EstacaoPesagem::TocarSom(int tipo)
 
 EstadoLeitor& EstacaoPesagem::estadoLeitor()
 {
-    m_estadoLeitor.Pesando = m_leitura->Pesando;
-    m_estadoLeitor.leitor_usb = m_leitura->leitor_usb;
-    m_estadoLeitor.v_validar_nova_pesagem = m_leitura->v_validar_nova_pesagem;
+    m_estadoLeitor.Pesando = m_pesagem->Pesando;
+    m_estadoLeitor.leitor_usb = m_pesagem->leitor_usb;
+    m_estadoLeitor.v_validar_nova_pesagem = m_pesagem->v_validar_nova_pesagem;
     m_estadoLeitor.v_erro = m_estado.v_erro;
     m_estadoLeitor.erroUSB = m_estado.erroUSB;
     return m_estadoLeitor;
@@ -654,7 +729,7 @@ int EstacaoPesagem::formaEntrada() const
 
 bool EstacaoPesagem::manualMarcado() const
 {
-    return m_leitura->manualF12;
+    return m_pesagem->manualF12;
 }
 
 bool EstacaoPesagem::manualVisivel() const
@@ -687,48 +762,27 @@ void EstacaoPesagem::habilitarLimparEtiqueta()
 
 void EstacaoPesagem::fecharBalanca()
 {
-    if (m_leitura->ComPortBalanca)
-        m_leitura->ComPortBalanca->anexarMoldura(false);
+    m_balanca->terminal().desanexar();
 }
 
 void EstacaoPesagem::reconectarBalanca(bool usaBalanca)
 {
-    m_leitura->leitor_usb = m_estadoLeitor.leitor_usb;
+    m_pesagem->leitor_usb = m_estadoLeitor.leitor_usb;
     m_estado.v_erro = m_estadoLeitor.v_erro;
     m_estado.erroUSB = m_estadoLeitor.erroUSB;
-    m_balanca->conectar(usaBalanca && m_leitura->parametroPeriferico.TerminalSemPortaSerial == 0);
-    m_leitura->Pesando = m_estadoLeitor.Pesando;
-    m_leitura->v_validar_nova_pesagem = m_estadoLeitor.v_validar_nova_pesagem;
+    m_balanca->conectar(usaBalanca && m_pesagem->parametroPeriferico.TerminalSemPortaSerial == 0);
+    m_pesagem->Pesando = m_estadoLeitor.Pesando;
+    m_pesagem->v_validar_nova_pesagem = m_estadoLeitor.v_validar_nova_pesagem;
     emit telaAlterada();
 }
 
-bool EstacaoPesagem::preChecagemQuarto(const QString&)
+void EstacaoPesagem::processarEtiqueta(const CodigoEtiqueta& codigo)
 {
-    return true;
-}
-
-bool EstacaoPesagem::produtoPodeReceberFoco() const
-{
-    return !m_estado.tela.produtoSomenteLeitura;
-}
-
-bool EstacaoPesagem::preLocalizacaoCaixa(const QString&)
-{
-    return true;
-}
-
-void EstacaoPesagem::processarEtiqueta(const QString& codigo)
-{
-    // Without label reading connected, the code read stays in the label field.
-    if (processarCodigo) {
-        processarCodigo(codigo);
-        // The reader handler ends with the outcome of the read.
-        m_estadoLeitor.v_erro = m_estado.v_erro;
-        m_estadoLeitor.erroUSB = m_estado.erroUSB;
-        m_estadoLeitor.leitor_usb = m_leitura->leitor_usb;
-    } else {
-        m_estado.tela.textoEtiqueta = codigo;
-    }
+    m_leituraEtiqueta->processarEtiqueta(codigo);
+    // The reader handler ends with the outcome of the read.
+    m_estadoLeitor.v_erro = m_estado.v_erro;
+    m_estadoLeitor.erroUSB = m_estado.erroUSB;
+    m_estadoLeitor.leitor_usb = m_pesagem->leitor_usb;
     emit telaAlterada();
 }
 

@@ -6,7 +6,6 @@
 #include "EstacaoLeitor.h"
 #include "EstadoEstacao.h"
 
-#include <functional>
 #include <memory>
 #include <QObject>
 
@@ -14,8 +13,13 @@ namespace desossa {
 
 class BalancaEstacao;
 class CicloPesagemEstacao;
+class ConfirmacaoPesagem;
 class DialogosEstacao;
-class EstadoLeituraBalanca;
+class JanelasEstacao;
+class LeituraEtiqueta;
+class ParadaEstacao;
+struct PesoConfirmacao;
+class EstadoPesagem;
 class FormaEntradaEstacao;
 class LeitorCodigoBarras;
 class ProdutoTarasEstacao;
@@ -25,8 +29,10 @@ class TocadorSom;
 // (scale ports, TCP client, barcode reader) and one class per concern
 // (BalancaEstacao, FormaEntradaEstacao, CicloPesagemEstacao, TotaisEstacao,
 // EstornoUltimaPesagem), driven by the operations the screen's buttons and
-// keys call. TF_PesagemDesossaDetalhe shows it; tests and the room-load tool
-// drive it directly with a DialogosEstacao of their own.
+// keys call. MontagemEstacao builds it with its confirmation
+// (ConfirmacaoPesagem, "F5 - &Confirma") and its label reading
+// (LeituraEtiqueta, every code read); TF_PesagemDesossaDetalhe shows it, tests
+// and the room-load tool drive the same assembly without a window.
 //
 // Everything runs on the thread that created it (the UI thread): the devices
 // deliver their data there. Database errors of the operations propagate to
@@ -37,13 +43,16 @@ class DESOSSA_PRODUCTION_EXPORT EstacaoPesagem : public QObject, public EstacaoL
 public:
     enum class Controle { Produto, Lote, Especie, Tipificacao, Qualidade, Peso, Etiqueta, Proximo };
 
+    // `janelas`: the windows the station opens (the screen); `parada`: the
+    // panel's production stop control, none when null.
     EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& dialogos,
+                   JanelasEstacao& janelas, ParadaEstacao* parada = nullptr,
                    QObject* parent = nullptr);
     ~EstacaoPesagem() override;
 
     EstadoEstacao& estado() { return m_estado; }
     const EstadoEstacao& estado() const { return m_estado; }
-    EstadoLeituraBalanca& leitura() { return *m_leitura; }
+    EstadoPesagem& pesagem() { return *m_pesagem; }
     BalancaEstacao& balanca() { return *m_balanca; }
     FormaEntradaEstacao& formas() { return *m_formas; }
     CicloPesagemEstacao& ciclo() { return *m_ciclo; }
@@ -52,18 +61,12 @@ public:
     // Product, lot, species and tare entry over the station state.
     ProdutoTarasEstacao& produto() { return *m_produto; }
 
-    // What later parts of the station plug in. Empty: the action says it is
-    // not available yet (F5 writes that on the message strip).
-    std::function<void()> confirmar; // "F5 - &Confirma"
-    // Run before a confirmation: a tare still being typed counts (false:
-    // refused, nothing is confirmed). The screen sets it.
-    std::function<bool()> aplicarEdicaoPendente;
-    std::function<void()> estornarEtiqueta;              // "Alt+F10-Et&iq."
-    std::function<void()> retornarMateriaPrima;          // "&Retornar Matéria-Prima"
-    std::function<void(const QString&)> processarCodigo; // a code read (processarEtiqueta)
-    // The production stop window of the panel.
-    std::function<void(double idTabelaPcp)> setIdTabelaPCP;
-    std::function<void()> ativaParadaProducao;
+    // The confirmation and the label reading of the station (MontagemEstacao
+    // connects them once, before abrir()).
+    void ligar(ConfirmacaoPesagem& confirmacao, LeituraEtiqueta& leitura);
+    ConfirmacaoPesagem& confirmacao() { return *m_confirmacao; }
+    LeituraEtiqueta& leituraEtiqueta() { return *m_leituraEtiqueta; }
+    JanelasEstacao& janelas() { return m_janelas; }
 
     // FormCreate and FormShow: reads everything and brings the station into
     // its working state, devices connected.
@@ -76,7 +79,12 @@ public:
     void executar(AtalhosEstacao::Acao acao);
 
     // Buttons and controls.
+    // "F5 - &Confirma" with the weight field "Peso" as the screen shows it
+    // (without it: as the station last showed it).
     void B_ConfirmaClick();
+    void B_ConfirmaClick(const QString& pesoNaTela);
+    // "F5 - &Confirma" with a weight: from the keys, a read, or the scale.
+    void confirmarPesagem(const PesoConfirmacao& peso);
     void SpeedButton10Click();            // F1
     void SpeedButton11Click();            // F10: undo of the last weighing
     void b_pararClick();                  // Alt+F12
@@ -127,10 +135,7 @@ public:
     void habilitarLimparEtiqueta() override;
     void fecharBalanca() override;
     void reconectarBalanca(bool usaBalanca) override;
-    bool preChecagemQuarto(const QString& codigo) override;
-    bool produtoPodeReceberFoco() const override;
-    bool preLocalizacaoCaixa(const QString& codigo) override;
-    void processarEtiqueta(const QString& codigo) override;
+    void processarEtiqueta(const CodigoEtiqueta& codigo) override;
     void focarProximoControle() override;
     void focarPeso() override;
 
@@ -138,16 +143,25 @@ signals:
     void telaAlterada();
     void focar(EstacaoPesagem::Controle controle);
     void somTocado(int tipo);
+    // A confirmation ran ("F5 - &Confirma" went through to it); `gravou`: it
+    // recorded a weighing.
+    void confirmacaoTerminada(bool gravou);
 
 private:
     void FormShow();
     void aplicarTravaProduto(bool limpar);
     void naoDisponivel(const QString& oque);
-    void avisoDispositivo(const QString& texto);
+    void informarTabelaParada();
+    // Tells on the message line why "F5 - &Confirma" confirms nothing now.
+    void informarSemConfirmacao();
 
     EstadoEstacao m_estado;
+    JanelasEstacao& m_janelas;
+    ParadaEstacao* m_parada = nullptr;
+    ConfirmacaoPesagem* m_confirmacao = nullptr;
+    LeituraEtiqueta* m_leituraEtiqueta = nullptr;
     EstadoLeitor m_estadoLeitor;
-    EstadoLeituraBalanca* m_leitura = nullptr;
+    EstadoPesagem* m_pesagem = nullptr;
     BalancaEstacao* m_balanca = nullptr;
     std::unique_ptr<CicloPesagemEstacao> m_ciclo;
     std::unique_ptr<LeitorCodigoBarras> m_leitor;

@@ -12,7 +12,7 @@ namespace desossa {
 
 class DialogosEstacao;
 class EntradaProdutoAcoes;
-class EstadoLeituraBalanca;
+class EstadoPesagem;
 
 // The operator's rights on the station (Q_Funcionario); all 0 without a row.
 struct FuncionarioEstacao
@@ -27,7 +27,7 @@ struct FuncionarioEstacao
 // fields): the panel's context copied at opening, what was read at opening,
 // the working fields of the weighing and what the screen shows (tela). The
 // scale's own working fields (Pesando, Nova_Pesagem, Peso_Gravar, the tares,
-// the weight displays) are in `leitura`.
+// the weight displays) are in `pesagem`.
 //
 // Plain data: the concern classes and EstacaoPesagem read and write it; it
 // holds no widget, so the station's logic runs without a window.
@@ -35,7 +35,7 @@ struct DESOSSA_PRODUCTION_EXPORT EstadoEstacao
 {
     ContextoPainel painel; // F_PesagemDesossa: line, order, parameters, terminal
     TelaEstacao tela;
-    EstadoLeituraBalanca* leitura = nullptr; // owned by EstacaoPesagem
+    EstadoPesagem* pesagem = nullptr; // owned by EstacaoPesagem
     DialogosEstacao* dialogos = nullptr;
     EntradaProdutoAcoes* produto = nullptr;
 

@@ -5,8 +5,7 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "EntradaProdutoAcoes.h"
-#include "EstadoLeituraBalanca.h"
-#include "LeitorBalanca.h"
+#include "EstadoPesagem.h"
 #include "LeitorCodigoBarras.h"
 
 #include <QCoreApplication>
@@ -93,7 +92,7 @@ void FormaEntradaEstacao::abrirPortaLeitor()
 bool FormaEntradaEstacao::terminalConfigurado(int forma)
 {
     EstadoEstacao& e = m_estado;
-    const TParametrizacaoPeriferico& p = e.leitura->parametroPeriferico;
+    const TParametrizacaoPeriferico& p = e.pesagem->parametroPeriferico;
     const bool usaBalanca = forma == FormaBalanca || forma == FormaLeitorBalanca;
     const QString terminal = tr("Terminal: ") + e.painel.nomeTerminal;
     if (p.balancaComunicacao == u"S"_s && p.PortaComunicacao.isEmpty() && usaBalanca &&
@@ -131,7 +130,7 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     const FuncionarioEstacao& f = e.funcionario;
     const int forma = t.formaEntrada;
     const bool prix = l.balancaPrix();
@@ -191,18 +190,7 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
                 t.b_LigaVisivel = true;
             } else {
                 t.b_LigaVisivel = false;
-                t.balancaEscolhida = e.qryBalanca.isEmpty() ? -1 : 0;
-                for (LeitorBalanca* porta : std::as_const(l.FListaDeBalanca))
-                    porta->anexarMoldura(false);
-                l.parametroPeriferico =
-                    m_balanca.carregarParametrizacao(m_balanca.idItemEscolhido());
-                l.Q_Parametro_Balanca =
-                    ParametroBalancaPainel::deParametrizacao(l.parametroPeriferico);
-                if (l.parametroPeriferico.TerminalSemPortaSerial == 0) {
-                    if (l.parametroPeriferico.TipoRotinaBalanca == u"G"_s)
-                        l.objBalanca.prepararRotinaGenerica(l.parametroPeriferico);
-                    m_balanca.conectar(false);
-                }
+                m_balanca.recarregarEscolhida();
                 l.Pesando = false;
             }
         }
@@ -279,7 +267,7 @@ void FormaEntradaEstacao::cxRadioGroup1Click()
 void FormaEntradaEstacao::ChkPesagemManualClick(bool marcado)
 {
     EstadoEstacao& e = m_estado;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     l.pesagemManual = marcado;
     if (e.funcionario.PESAGEM_DESOSSA_LEITOR != 1)
         return;
@@ -301,7 +289,7 @@ void FormaEntradaEstacao::ChkPesagemManualClick(bool marcado)
 void FormaEntradaEstacao::CheckBox2Click(bool marcado)
 {
     EstadoEstacao& e = m_estado;
-    e.leitura->manualF12 = marcado;
+    e.pesagem->manualF12 = marcado;
     e.tela.edit6Habilitado = marcado;
     if (!marcado)
         e.tela.textoEtiqueta.clear();
@@ -311,7 +299,7 @@ void FormaEntradaEstacao::definirFormaEntradaProduto()
 {
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     ConsultasEstacao::FlagsProduto flags;
     if (!ConsultasEstacao::flagsProduto(e.idTabelaEstacao(), e.codigoProduto, flags))
         return;

@@ -7,7 +7,7 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "ExigenciasDestino.h"
 #include "LayoutCodigoBarras.h"
 #include "ProdutoTarasEstacao.h"
@@ -156,39 +156,18 @@ QString data(const QDate& d)
 
 LeituraEtiqueta::LeituraEtiqueta(EstacaoPesagem& estacao, ConfirmacaoPesagem& confirmacao,
                                  QString nomeBase)
-    : m_estacao(estacao), m_confirmacao(confirmacao), m_e(estacao.estado()), m_l(estacao.leitura()),
+    : m_estacao(estacao), m_confirmacao(confirmacao), m_e(estacao.estado()), m_l(estacao.pesagem()),
       m_mp(confirmacao.materiaPrima()), m_base(std::move(nomeBase)), m_consultaCaixa(m_base)
 {}
 
 LeituraEtiqueta::~LeituraEtiqueta() = default;
 
-void LeituraEtiqueta::conectar()
+bool LeituraEtiqueta::reservarCaixaLida()
 {
-    m_estacao.processarCodigo = [this](const QString& codigo) {
-        processarEtiqueta(codigo);
-    };
-    m_confirmacao.validarDataAbateCaixa = [this] {
-        return validarDataAbateCaixa();
-    };
-    m_confirmacao.consumirPalletTendal = [this](const QString&, double peso) {
-        consumirPalletTendal(peso);
-    };
-    m_confirmacao.consumirPalletAgrupadoPorLote = [this](const QString&, double peso) {
-        consumirPalletAgrupadoPorLote(peso);
-    };
-    // "F5 - &Confirma" outside a read: the box read is reserved with the
-    // wait limit, which then bounds every lock wait of the confirmation.
-    std::function<void()> original = m_estacao.confirmar;
-    m_estacao.confirmar = [this, original] {
-        if (!original)
-            return;
-        const QSqlDatabase db = BaseDados::obter(m_base);
-        const int forma = m_e.tela.formaEntrada;
-        const double caixa = forma == 2 || forma == 3 ? m_mp.id_lote_entrada : 0;
-        if (!m_caixaSondada && !Transacao::ativa(db) && caixa != 0 && !reservar(caixa, 0))
-            return;
-        original();
-    };
+    const QSqlDatabase db = BaseDados::obter(m_base);
+    const int forma = m_e.tela.formaEntrada;
+    const double caixa = forma == 2 || forma == 3 ? m_mp.id_lote_entrada : 0;
+    return m_caixaSondada || Transacao::ativa(db) || caixa == 0 || reservar(caixa, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -435,14 +414,13 @@ bool LeituraEtiqueta::recusaSif()
 // The code: pre-checks and dispatcher
 // ---------------------------------------------------------------------------
 
-void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
+void LeituraEtiqueta::processarEtiqueta(const CodigoEtiqueta& c)
 {
-    m_codBarra = normalizarCodigo(codigo);
+    m_codBarra = c.codigo;
     m_caixaLida = false;
     m_hoje = QDate();
     if (m_codBarra.isEmpty())
         return;
-    const CodigoEtiqueta c = CodigoEtiqueta::reconhecer(m_codBarra);
     const bool agrupado = c.tipo == TipoCodigoEtiqueta::PalletAgrupado;
     bool aceito = true;
     if (m_codBarra.startsWith(u'R') && !agrupado)
@@ -454,7 +432,7 @@ void LeituraEtiqueta::processarEtiqueta(const QString& codigo)
     // 17. The code confirmed last, read again while the scale still holds a
     // stable weight: that weight is the piece already recorded, not a new
     // weighing (the scale confirms again only after the piece has left it).
-    if (aceito && !m_e.v_erro && !m_codBarra.isEmpty() && m_l.objBalanca.PesoEstavel() &&
+    if (aceito && !m_e.v_erro && !m_codBarra.isEmpty() && m_l.estavelExibido &&
         m_e.vUltimoCodigoBarraConfirmado == m_codBarra)
         m_l.Nova_Pesagem = false;
     // A refused code never stays in the label field as if it had been read
@@ -623,7 +601,7 @@ void LeituraEtiqueta::despachar(const CodigoEtiqueta& c)
 {
     EstadoEstacao& e = m_e;
     // 1. A cancelled labels-read dialog gives up its rows.
-    if (etiquetasLidasCanceladas && etiquetasLidasCanceladas()) {
+    if (m_estacao.janelas().etiquetasLidasCanceladas()) {
         m_mp.etiquetasLidas.clear();
         m_mp.leituraEtiquetasAberta = false;
     }
@@ -668,8 +646,8 @@ void LeituraEtiqueta::despachar(const CodigoEtiqueta& c)
     m_mp.tipo_peca = 0;
     m_mp.CodBarra = m_codBarra;
     m_mp.Q_LoteEntrada = CaixaLidaConfirmacao{};
-    minimoMesesCronologia = 0;
-    maximoMesesCronologia = 0;
+    m_mp.minimoMesesCronologia = 0;
+    m_mp.maximoMesesCronologia = 0;
     e.vLendoPallet = c.tipo == TipoCodigoEtiqueta::Pallet;
     m_caixa = LoteEntrada{};
     // 7.
@@ -811,7 +789,7 @@ bool LeituraEtiqueta::validarEtiqueta()
 void LeituraEtiqueta::lerCaixa(Leitura modo)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     const bool leitura = modo == Leitura::Caixa;
     const int forma = e.tela.formaEntrada;
     const QSqlRecord ordem = e.ordemEstacao();
@@ -959,7 +937,7 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
         m_mp.id_endereco_almoxarifado = m_caixa.idEnderecoAlmoxarifado;
         produtoDaCaixa();
         if (forma != 3)
-            l.pesoDigitado = QString::number(m_caixa.peso, 'f', 3);
+            l.definirPesoDigitado(QString::number(m_caixa.peso, 'f', 3));
         pecas();
         if (leitura)
             continuar();
@@ -982,7 +960,7 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
         return;
     }
     if (forma != 3)
-        l.pesoDigitado = QString::number(m_caixa.peso, 'f', 3);
+        l.definirPesoDigitado(QString::number(m_caixa.peso, 'f', 3));
     // 17.
     if (e.versaoControleEstoque == 2 && !m_estacao.existeOrdemAtivaProduto()) {
         finalR(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
@@ -1025,8 +1003,8 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
             m_mp.id_registro_abate = q.campo(u"ID_REGISTRO_ABATE"_s).toDouble();
             m_mp.loteEtiqueta = q.campo(u"LOTE_ETIQUETA"_s);
             m_mp.diaAbate = q.campo(u"DIA"_s);
-            minimoMesesCronologia = q.campo(u"IDADE_MINIMA"_s).toDouble();
-            maximoMesesCronologia = q.campo(u"IDADE_MAXIMA"_s).toDouble();
+            m_mp.minimoMesesCronologia = q.campo(u"IDADE_MINIMA"_s).toDouble();
+            m_mp.maximoMesesCronologia = q.campo(u"IDADE_MAXIMA"_s).toDouble();
             ProdutoTarasEstacao& produto = m_estacao.produto();
             produto.escolherEspecie(q.campo(u"ID_ESPECIE"_s).toDouble());
             produto.escolherTipificacao(q.campo(u"ID_TIPIFICACAO"_s).toDouble());
@@ -1054,7 +1032,7 @@ void LeituraEtiqueta::lerCaixa(Leitura modo)
 bool LeituraEtiqueta::continuar()
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     if (e.tela.formaEntrada == 3) {
         if (!l.pesagemManual && !e.v_erro)
             m_estacao.iniciarPesagemAposLeitura();
@@ -1281,8 +1259,8 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         if (tipo == u"R"_s || tipo == u"E"_s || tipo == u"C"_s)
             m_mp.id_carcaca_pesagem = 1;
     }
-    minimoMesesCronologia = r.campo(u"IDADE_MINIMA"_s).toDouble();
-    maximoMesesCronologia = r.campo(u"IDADE_MAXIMA"_s).toDouble();
+    m_mp.minimoMesesCronologia = r.campo(u"IDADE_MINIMA"_s).toDouble();
+    m_mp.maximoMesesCronologia = r.campo(u"IDADE_MAXIMA"_s).toDouble();
     m_mp.loteEtiqueta = r.campo(u"LOTE_ETIQUETA"_s);
     m_mp.diaAbate = r.campo(u"DIA"_s);
     if (m_mp.id_carcaca_pesagem == 0) {
@@ -1313,8 +1291,8 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         mp.caixa.idItemTabelaPcp = m_caixa.idItemTabelaPcp;
         mp.idRegistroAbate = registro;
         mp.idCarcacaPesagem = m_mp.id_carcaca_pesagem;
-        mp.minimoMesesCronologia = minimoMesesCronologia;
-        mp.maximoMesesCronologia = maximoMesesCronologia;
+        mp.minimoMesesCronologia = m_mp.minimoMesesCronologia;
+        mp.maximoMesesCronologia = m_mp.maximoMesesCronologia;
         ExigenciasDestino destino(m_base);
         const VerificacaoDestino v = destino.verificarExigenciasDestino(mp, QString(banda));
         if (!v.aceita) {
@@ -1368,8 +1346,7 @@ void LeituraEtiqueta::lerEtiquetaRastreabilidade()
         linha.idOrdemProducao = e.idOrdemEstacao();
         m_mp.etiquetasLidas << linha;
         const bool completa = m_mp.etiquetasLidas.size() >= pecasGancheira;
-        if (mostrarEtiquetasLidas)
-            mostrarEtiquetasLidas(pecasGancheira, completa);
+        m_estacao.janelas().mostrarEtiquetasLidas(pecasGancheira, completa);
         if (!completa)
             return;
     } else {

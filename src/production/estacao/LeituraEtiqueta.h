@@ -2,10 +2,10 @@
 
 #include "CodigoEtiqueta.h"
 #include "desossa_production_export.h"
+#include "JanelasEstacao.h"
 #include "LayoutCodigoBarras.h"
 #include "LoteEntrada.h"
 
-#include <functional>
 #include <optional>
 #include <QCoreApplication>
 #include <QDate>
@@ -24,7 +24,7 @@ using LayoutCodigoBarras_NumeroCaixa = LayoutCodigoBarras::NumeroCaixa;
 class ConfirmacaoPesagem;
 class EstacaoPesagem;
 struct EstadoEstacao;
-class EstadoLeituraBalanca;
+class EstadoPesagem;
 struct MateriaPrimaConfirmacao;
 
 // Raw-material label reading at the weighing station, without a window: the
@@ -56,14 +56,14 @@ public:
                     QString nomeBase = QStringLiteral("Data_Base"));
     ~LeituraEtiqueta();
 
-    // Makes this the station's code processing (EstacaoPesagem::
-    // processarCodigo) and the confirmation's slaughter-date check, and
-    // bounds the lock waits of "F5 - &Confirma". After ConfirmacaoPesagem::
-    // conectar().
-    void conectar();
+    // Before "F5 - &Confirma" outside a hook rack or pallet: the box read is
+    // reserved with the wait limit (false: held by another terminal or
+    // consumed, the message shown), which then bounds every lock wait of the
+    // confirmation.
+    bool reservarCaixaLida();
 
-    // The pre-checks and the dispatcher for a normalised code.
-    void processarEtiqueta(const QString& codigo);
+    // The pre-checks and the dispatcher for a code read.
+    void processarEtiqueta(const CodigoEtiqueta& codigo);
 
     void lerEtiquetaCaixa();
     // The box read without its continuation (pallet consumption); result:
@@ -103,30 +103,16 @@ public:
     // that move by lot) and receptions ("RP") with their weights, the
     // product code a bound value. Columns "OP/RP", "Data Produção", "Peso",
     // "Etiqueta".
-    struct PesquisaAgrupada
-    {
-        QString sql;
-        std::vector<std::pair<QString, QVariant>> binds;
-    };
+    using PesquisaAgrupada = PesquisaEtiquetaAgrupada;
     static PesquisaAgrupada pesquisaEtiquetasAgrupadas(const QString& codigoProduto);
     // btnOpClick: only while the button is shown; without a product a
-    // warning; else the search (pesquisarEtiqueta) and the chosen label read
-    // as if typed into the label field.
+    // warning; else the search (JanelasEstacao::pesquisarEtiquetaAgrupada)
+    // and the chosen label read as if typed into the label field.
     void btnOpClick();
-    // Opens the search on the statement and returns the chosen row's
-    // "Etiqueta" (null: none chosen). The screen makes it its search dialog.
-    std::function<QVariant(const PesquisaAgrupada& pesquisa)> pesquisarEtiqueta;
 
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }
     const LoteEntrada& caixa() const { return m_caixa; }
-
-    // The screen's labels-read dialog: shown (or refreshed) with the pieces
-    // announced after a traceability label of a multi-piece hook rack is
-    // kept, hidden once every piece is read; and whether the operator
-    // cancelled it (the rows read are then given up). Empty: no window.
-    std::function<void(int pecas, bool completa)> mostrarEtiquetasLidas;
-    std::function<bool()> etiquetasLidasCanceladas;
 
     // The station reads labels with a keyboard reader into its fields:
     // "F12 - Manual" ticked, form "Leitor" or "Leitor e Balança", reader
@@ -138,8 +124,6 @@ public:
 
     // Station fields of the reads besides the confirmation's.
     double sobraProducao = 0;
-    double minimoMesesCronologia = 0;
-    double maximoMesesCronologia = 0;
     QString v_tipo_recepcao;
     // The new reception item of the last "RP" merge.
     double id_item_recepcao_produto = 0;
@@ -195,7 +179,7 @@ private:
     EstacaoPesagem& m_estacao;
     ConfirmacaoPesagem& m_confirmacao;
     EstadoEstacao& m_e;
-    EstadoLeituraBalanca& m_l;
+    EstadoPesagem& m_l;
     MateriaPrimaConfirmacao& m_mp;
     QString m_base;
     QString m_codBarra;

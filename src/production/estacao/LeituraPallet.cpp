@@ -1,4 +1,5 @@
 #include "LeituraEtiqueta.h"
+#include "PesoConfirmacao.h"
 
 #include "BaseDados.h"
 #include "ConfirmacaoPesagem.h"
@@ -6,7 +7,7 @@
 #include "DialogosEstacao.h"
 #include "Erro.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "ExigenciasDestino.h"
 #include "ProdutoTarasEstacao.h"
 #include "TarasEstacao.h"
@@ -260,7 +261,7 @@ bool LeituraEtiqueta::alimentarPalletTendal(const CodigoEtiqueta& c)
 bool LeituraEtiqueta::confirmarCaixaPallet(const QString& numero, double idLoteEntrada, double peso)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     m_codBarra = numero;
     e.tela.textoEtiqueta = numero;
     m_mp.id_lote_entrada = idLoteEntrada;
@@ -271,20 +272,21 @@ bool LeituraEtiqueta::confirmarCaixaPallet(const QString& numero, double idLoteE
     m_mp.CodBarra = numero;
     m_mp.LeuEtiquetaRastreabilidade = true;
     e.tela.textoEtiqueta = numero;
-    l.Peso_Gravar = peso;
-    if (l.pesagemManual)
-        l.pesoDigitado = QString::number(peso, 'f', 3);
     l.Nova_Pesagem = true;
     l.confirmaHabilitado = true;
     e.v_erro = false;
-    m_estacao.B_ConfirmaClick();
+    // The box's share of the pallet's weight, whichever way the form takes it.
+    PesoConfirmacao parte;
+    parte.balanca = peso;
+    parte.digitado = QString::number(peso, 'f', 3);
+    m_estacao.confirmarPesagem(parte);
     return !e.v_erro && caixaConsumida(idLoteEntrada);
 }
 
 void LeituraEtiqueta::consumirPalletTendal(double peso)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     const QSqlDatabase db = BaseDados::obter(m_base);
     const QList<CaixaPallet> caixas = m_palletTendal;
     const double idPallet = m_idPalletTendal;
@@ -454,9 +456,8 @@ void LeituraEtiqueta::btnOpClick()
         return;
     }
     m_estacao.pedirFoco(EstacaoPesagem::Controle::Etiqueta);
-    if (!pesquisarEtiqueta)
-        return;
-    const QVariant escolhida = pesquisarEtiqueta(pesquisaEtiquetasAgrupadas(produto));
+    const QVariant escolhida =
+        m_estacao.janelas().pesquisarEtiquetaAgrupada(pesquisaEtiquetasAgrupadas(produto));
     if (escolhida.isNull())
         return;
     e.tela.textoEtiqueta = escolhida.toString();
@@ -556,7 +557,7 @@ bool LeituraEtiqueta::alimentarPalletAgrupadoPorLote(const CodigoEtiqueta& c)
 void LeituraEtiqueta::consumirPalletAgrupadoPorLote(double peso)
 {
     EstadoEstacao& e = m_e;
-    EstadoLeituraBalanca& l = m_l;
+    EstadoPesagem& l = m_l;
     const QSqlDatabase db = BaseDados::obter(m_base);
     const QList<CaixaAgrupada> caixas = m_palletAgrupado;
     const double total = m_pesoAgrupado;

@@ -410,9 +410,13 @@ bool PainelTaras::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* campo = qobject_cast<QLineEdit*>(objeto);
     if (campo && evento->type() == QEvent::FocusOut) {
-        // A message window or a menu taking the focus does not leave the field.
+        // A message window or a menu taking the focus does not leave the
+        // field; a field left without being typed in changes nothing (its
+        // text may be older than a tare the product or the container just
+        // set, and must not bring that old value back).
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason &&
+            campo->isModified()) {
             campo->setModified(false);
             sairCampo(campo);
         }

@@ -4,7 +4,7 @@
 #include "CicloPesagemEstacao.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "FormaEntradaEstacao.h"
 #include "RotinasLeituraBalanca.h"
 
@@ -72,7 +72,7 @@ void ProdutoTarasEstacao::reiniciarLeitura()
     e.tela.edit6Habilitado = true;
     m_estacao.LimpaDados();
     e.ValidandoPallet = false;
-    e.leitura->Nova_Pesagem = true;
+    e.pesagem->Nova_Pesagem = true;
 }
 
 void ProdutoTarasEstacao::desligarBalanca()
@@ -84,7 +84,7 @@ void ProdutoTarasEstacao::desligarBalanca()
 void ProdutoTarasEstacao::copiarTaras()
 {
     EstadoEstacao& e = m_estado;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     TelaEstacao& t = e.tela;
     const TarasEstacao& x = m_taras;
     l.taraBobina = x.taraCarretilha();
@@ -105,7 +105,7 @@ void ProdutoTarasEstacao::copiarTaras()
 
 namespace {
 // The gross weight the station shows (0 when it shows none).
-double brutoExibido(const EstadoLeituraBalanca& l)
+double brutoExibido(const EstadoPesagem& l)
 {
     bool ok = false;
     const double bruto = QLocale::c().toDouble(l.brutoExibido.trimmed(), &ok);
@@ -116,12 +116,12 @@ double brutoExibido(const EstadoLeituraBalanca& l)
 void ProdutoTarasEstacao::taraAlterada(TarasEstacao::FormatoPeso formato)
 {
     copiarTaras();
-    EstadoLeituraBalanca& l = *m_estado.leitura;
+    EstadoPesagem& l = *m_estado.pesagem;
     const double total = m_taras.taraTotal();
     const double bruto = brutoExibido(l);
     l.taraExibida = total;
     l.liquidoExibido = TarasEstacao::formatarPeso(bruto - total, formato);
-    l.pesoDigitado = TarasEstacao::formatarPeso(bruto - total);
+    l.definirPesoDigitado(TarasEstacao::formatarPeso(bruto - total));
     emit m_estacao.telaAlterada();
 }
 
@@ -131,7 +131,7 @@ void ProdutoTarasEstacao::zerarTarasCarretilhaGancheira()
     m_taras.zerarTarasCarretilhaGancheira();
     copiarTaras();
     if (m_taras.camposTaraVisiveis()) {
-        EstadoLeituraBalanca& l = *m_estado.leitura;
+        EstadoPesagem& l = *m_estado.pesagem;
         const double total = m_taras.taraTotal();
         l.taraExibida = total;
         l.liquidoExibido = TarasEstacao::formatarPeso(brutoExibido(l) - total);
@@ -354,7 +354,7 @@ void ProdutoTarasEstacao::aplicarProduto(const EntradaProdutoEstacao::ResultadoP
         return;
     EstadoEstacao& e = m_estado;
     TelaEstacao& t = e.tela;
-    EstadoLeituraBalanca& l = *e.leitura;
+    EstadoPesagem& l = *e.pesagem;
     e.v_erro = r.erro;
     if (r.mostrarLoteOrdem) {
         e.numeroLote = r.numeroLote;

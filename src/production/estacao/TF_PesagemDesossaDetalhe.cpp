@@ -9,10 +9,11 @@
 #include "EnvioGraficos.h"
 
 #include "BalancaEstacao.h"
+#include "BalancaTerminal.h"
 #include "BaseDados.h"
 #include "EstadoDispositivos.h"
 #include "FaixaDispositivos.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 #include "LeitorBalanca.h"
 #include "LeitorCodigoBarras.h"
 #include "PainelEspecie.h"
@@ -82,68 +83,51 @@ void TF_PesagemDesossaDetalhe::instalarNoPainel()
     TF_PesagemDesossa::setFabricaEstacao(&TF_PesagemDesossaDetalhe::criar);
 }
 
+namespace {
+
+// The panel's stop control for as long as it exists.
+class ParadaDoPainel : public ParadaEstacao
+{
+public:
+    explicit ParadaDoPainel(TF_ControleParadaProducao* parada) : m_parada(parada) {}
+    void setIdTabelaPCP(double id) override
+    {
+        if (m_parada)
+            m_parada->setIdTabelaPCP(id);
+    }
+    void ativaParadaProducao() override
+    {
+        if (m_parada)
+            m_parada->ativaParadaProducao();
+    }
+
+private:
+    QPointer<TF_ControleParadaProducao> m_parada;
+};
+
+} // namespace
+
 QDialog* TF_PesagemDesossaDetalhe::criar(TF_PesagemDesossa* painelOrigem)
 {
-    auto* estacao = new TF_PesagemDesossaDetalhe(painelOrigem->contexto(), painelOrigem);
-    if (TF_ControleParadaProducao* parada = painelOrigem->F_ControleParadaProducao()) {
-        QPointer<TF_ControleParadaProducao> p(parada);
-        estacao->estacao().setIdTabelaPCP = [p](double id) {
-            if (p)
-                p->setIdTabelaPCP(id);
-        };
-        estacao->estacao().ativaParadaProducao = [p] {
-            if (p)
-                p->ativaParadaProducao();
-        };
-    }
-    return estacao;
+    return new TF_PesagemDesossaDetalhe(painelOrigem->contexto(), painelOrigem,
+                                        painelOrigem->F_ControleParadaProducao());
 }
 
-TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& contexto, QWidget* parent)
+TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& contexto, QWidget* parent,
+                                                   TF_ControleParadaProducao* parada)
     : TCF_PesagemDesossaDetalhe(parent)
 {
     setObjectName(u"F_PesagemDesossaDetalhe"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    m_estacao = new EstacaoPesagem(contexto, *this, this);
-    m_confirmacao = std::make_unique<ConfirmacaoPesagem>(*m_estacao);
-    m_confirmacao->conectar();
-    m_estacao->estornarEtiqueta = [this] { btnEstornarEtiquetasClick(); };
-    m_estacao->retornarMateriaPrima = [this] { btnRetornarMateriaPrimaClick(); };
+    if (parada)
+        m_parada = std::make_unique<ParadaDoPainel>(parada);
+    m_montagem = std::make_unique<MontagemEstacao>(contexto, *this, this, m_parada.get());
+    m_estacao = &m_montagem->estacao();
     // The status strip: the label port is the one the confirmation prints on.
     m_dispositivos = new EstadoDispositivos(
         m_estacao->estado(),
         [this] { return m_estacao->estado().portaImpressora; },
         BaseDados::Principal, this);
-    m_leituraEtiqueta = std::make_unique<LeituraEtiqueta>(*m_estacao, *m_confirmacao);
-    m_leituraEtiqueta->conectar();
-    m_leituraEtiqueta->pesquisarEtiqueta = [this](const LeituraEtiqueta::PesquisaAgrupada& p) {
-        TF_PesquisaGlobal5 pesquisa(this);
-        // "Etiqueta", word search on "OP/RP".
-        return pesquisa.Open(p.sql, 4, {}, pgWordSearch, 1, 1, p.binds);
-    };
-    m_leituraEtiqueta->mostrarEtiquetasLidas = [this](int pecas, bool completa) {
-        if (!m_etiquetasLidas) {
-            m_etiquetasLidas =
-                new TF_PesagemDesossaLeituraEtiqueta(m_confirmacao->materiaPrima(), *this, this);
-            m_etiquetasLidas->lerCodigo = [this](const QString& codigo) {
-                m_estacao->leitor().LerCodigoBarraAcumulado(codigo);
-            };
-        }
-        m_etiquetasLidas->qtd_registros = pecas;
-        m_etiquetasLidas->leitorTeclado = m_leituraEtiqueta->leitorTecladoManual();
-        m_etiquetasLidas->AtualizaResumoEtiquetas();
-        if (completa)
-            m_etiquetasLidas->hide();
-        else if (!m_etiquetasLidas->isVisible())
-            m_etiquetasLidas->show();
-    };
-    m_leituraEtiqueta->etiquetasLidasCanceladas = [this] {
-        if (!m_etiquetasLidas || !m_etiquetasLidas->cancelada())
-            return false;
-        m_etiquetasLidas->deleteLater();
-        m_etiquetasLidas = nullptr;
-        return true;
-    };
     // A session the strip found lost and opened again is told once on the
     // message line (no box: it comes between two actions, not from one).
     connect(m_dispositivos, &EstadoDispositivos::bancoRestabelecido, this, [this] {
@@ -177,7 +161,7 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
 {
     EstacaoPesagem& s = *m_estacao;
     EstadoEstacao& e = s.estado();
-    const bool serial = s.leitura().parametroPeriferico.TipoLeitor == u"S"_s;
+    const bool serial = s.pesagem().parametroPeriferico.TipoLeitor == u"S"_s;
     s.leitor().fecharPorta();
     const auto reabrir = qScopeGuard([&s, serial] {
         if (serial)
@@ -186,7 +170,7 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
     EstornoEtiqueta estorno(e.idOrdemEstacao(), e.painel.linha.codigoEmpresa,
                             e.versaoControleEstoque);
     TF_PesagemDesossaDetalheEstorno dialogo(estorno, *this, serial, this);
-    dialogo.leitor().setParametros(s.leitura().parametroPeriferico);
+    dialogo.leitor().setParametros(s.pesagem().parametroPeriferico);
     dialogo.somErro = [&s] { s.TocarSom(1); };
     F_PesagemDesossaDetalheEstorno = &dialogo;
     const auto esquecer = qScopeGuard([this] { F_PesagemDesossaDetalheEstorno = nullptr; });
@@ -198,6 +182,13 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
             aviso(tr("A etiqueta foi alterada em outro terminal. Nada foi estornado."));
     }
     if (estornada) {
+        // Said on the message line: a window could swallow the next scan.
+        const QString codigo = dialogo.etiqueta().CodigoBarras.isEmpty()
+                                   ? dialogo.etiqueta().numeroCaixa
+                                   : dialogo.etiqueta().CodigoBarras;
+        e.tela.mensagem = codigo.isEmpty() ? tr("Etiqueta estornada.")
+                                           : tr("Etiqueta %1 estornada.").arg(codigo);
+        e.tela.mensagemVisivel = true;
         // A product quartered automatically (of the box, or of the hook
         // rack) comes back into the product field, checked as if typed.
         const QString produto =
@@ -237,12 +228,9 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
     const QString porta = e.portaImpressora.isEmpty() ? u"LPT1"_s : e.portaImpressora;
     // The return screen reads the same scale and reader: the station lets
     // go of them while it is open and takes them back afterwards.
-    EstadoLeituraBalanca& l = s.leitura();
-    const bool balancaAberta =
-        (l.ComPortBalanca && l.ComPortBalanca->aberto()) || l.ssClientBalanca->aberto();
-    if (l.ComPortBalanca)
-        l.ComPortBalanca->fechar();
-    l.ssClientBalanca->fechar();
+    EstadoPesagem& l = s.pesagem();
+    const bool balancaAberta = s.balanca().terminal().aberta();
+    s.balanca().terminal().fechar();
     const bool leitorSerial = l.parametroPeriferico.TipoLeitor == u"S"_s;
     s.leitor().fecharPorta();
     const auto retomar = qScopeGuard([&s, balancaAberta, leitorSerial] {
@@ -257,6 +245,61 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
     tela.exec();
     s.AtualizaGrids();
     atualizarTela();
+}
+
+// ---------------------------------------------------------------------------
+// The station's windows
+// ---------------------------------------------------------------------------
+
+bool TF_PesagemDesossaDetalhe::aplicarEdicaoPendente()
+{
+    return painelTaras->aplicarEdicaoPendente();
+}
+
+bool TF_PesagemDesossaDetalhe::estornarEtiqueta()
+{
+    btnEstornarEtiquetasClick();
+    return true;
+}
+
+bool TF_PesagemDesossaDetalhe::retornarMateriaPrima()
+{
+    btnRetornarMateriaPrimaClick();
+    return true;
+}
+
+QVariant TF_PesagemDesossaDetalhe::pesquisarEtiquetaAgrupada(const PesquisaEtiquetaAgrupada& p)
+{
+    TF_PesquisaGlobal5 pesquisa(this);
+    // "Etiqueta", word search on "OP/RP".
+    return pesquisa.Open(p.sql, 4, {}, pgWordSearch, 1, 1, p.binds);
+}
+
+void TF_PesagemDesossaDetalhe::mostrarEtiquetasLidas(int pecas, bool completa)
+{
+    if (!m_etiquetasLidas) {
+        m_etiquetasLidas = new TF_PesagemDesossaLeituraEtiqueta(
+            m_montagem->confirmacao().materiaPrima(), *this, this);
+        m_etiquetasLidas->lerCodigo = [this](const QString& codigo) {
+            m_estacao->leitor().LerCodigoBarraAcumulado(codigo);
+        };
+    }
+    m_etiquetasLidas->qtd_registros = pecas;
+    m_etiquetasLidas->leitorTeclado = m_montagem->leituraEtiqueta().leitorTecladoManual();
+    m_etiquetasLidas->AtualizaResumoEtiquetas();
+    if (completa)
+        m_etiquetasLidas->hide();
+    else if (!m_etiquetasLidas->isVisible())
+        m_etiquetasLidas->show();
+}
+
+bool TF_PesagemDesossaDetalhe::etiquetasLidasCanceladas()
+{
+    if (!m_etiquetasLidas || !m_etiquetasLidas->cancelada())
+        return false;
+    m_etiquetasLidas->deleteLater();
+    m_etiquetasLidas = nullptr;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -293,12 +336,8 @@ void TF_PesagemDesossaDetalhe::montarTela()
         painel->show();
         painel->raise();
     });
-    connect(btnRetornarMateriaPrima, &QAction::triggered, this, [this] {
-        if (m_estacao->retornarMateriaPrima)
-            m_estacao->retornarMateriaPrima();
-        else
-            informacao(tr("O retorno de matéria-prima ainda não está disponível."));
-    });
+    connect(btnRetornarMateriaPrima, &QAction::triggered, this,
+            &TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick);
     connect(B_CarregarGRF, &QAction::triggered, this, &TF_PesagemDesossaDetalhe::B_CarregarGRFClick);
 
     // --- Header -------------------------------------------------------------
@@ -350,7 +389,9 @@ void TF_PesagemDesossaDetalhe::montarTela()
     B_Confirma->setObjectName(u"B_Confirma"_s);
     B_Confirma->setMinimumHeight(40);
     B_Confirma->setFocusPolicy(Qt::NoFocus);
-    connect(B_Confirma, &QPushButton::clicked, m_estacao, &EstacaoPesagem::B_ConfirmaClick);
+    // The weight confirmed is the one the weight field shows at the press.
+    connect(B_Confirma, &QPushButton::clicked, this,
+            [this] { m_estacao->B_ConfirmaClick(Edit2->text()); });
     b_Liga = new QToolButton(this);
     b_Liga->setObjectName(u"b_Liga"_s);
     b_Liga->setCheckable(true);
@@ -367,7 +408,7 @@ void TF_PesagemDesossaDetalhe::montarTela()
     CheckBox1->setObjectName(u"CheckBox1"_s);
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::clicked, this,
-            [this](bool m) { m_estacao->leitura().pesagemAutomatica = m; });
+            [this](bool m) { m_estacao->pesagem().pesagemAutomatica = m; });
     ChkPesagemManual = new QCheckBox(this);
     ChkPesagemManual->setObjectName(u"ChkPesagemManual"_s);
     ChkPesagemManual->hide();
@@ -488,7 +529,7 @@ void TF_PesagemDesossaDetalhe::montarTela()
     btnOp = new QPushButton(Panel_Etiqueta);
     btnOp->setObjectName(u"btnOp"_s);
     btnOp->hide();
-    connect(btnOp, &QPushButton::clicked, this, [this] { m_leituraEtiqueta->btnOpClick(); });
+    connect(btnOp, &QPushButton::clicked, this, [this] { m_montagem->leituraEtiqueta().btnOpClick(); });
     CheckBox2 = new QCheckBox(Panel_Etiqueta);
     CheckBox2->setObjectName(u"CheckBox2"_s);
     connect(CheckBox2, &QCheckBox::clicked, this, [this](bool m) {
@@ -756,9 +797,6 @@ void TF_PesagemDesossaDetalhe::ligarPaineis()
             &ProdutoTarasEstacao::aplicarOrdemMateriaPrima);
     connect(pt, &ProdutoTarasEstacao::alterado, this, &TF_PesagemDesossaDetalhe::redesenharPaineis);
     connect(pt, &ProdutoTarasEstacao::focarTara, painelTaras, &PainelTaras::focar);
-    m_estacao->aplicarEdicaoPendente = [this] {
-        return painelTaras->aplicarEdicaoPendente();
-    };
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, [this, pt] {
         if (!m_sincronizando)
             pt->escolherEspecie(pnlDadosEspecie->idEspecieGado());
@@ -814,7 +852,7 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     m_sincronizando = true;
     const EstadoEstacao& e = m_estacao->estado();
     const TelaEstacao& t = e.tela;
-    const EstadoLeituraBalanca& l = m_estacao->leitura();
+    const EstadoPesagem& l = m_estacao->pesagem();
 
     B_ConfLeitor->setVisible(t.leitorVisivel);
     btnRetornarMateriaPrima->setVisible(t.retornarMateriaPrimaVisivel);
@@ -863,7 +901,7 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
     p.setColor(QPalette::Window,
                l.corLiquido.isValid() ? l.corLiquido : palette().color(QPalette::Window));
     Label22->setPalette(p);
-    const bool estavel = l.objBalanca.PesoEstavel() && l.Pesando;
+    const bool estavel = l.estavelExibido && l.Pesando;
     lblEstavel->setText(estavel ? tr("Estável") : QString());
     lblEstavel->setStyleSheet(estavel ? u"color: white; background: #008000; font-weight: bold;"_s
                                       : QString());
@@ -874,8 +912,16 @@ void TF_PesagemDesossaDetalhe::atualizarTela()
 
     pnlDadosEspecie->setVisible(t.especieVisivel);
     Edit1->setText(t.numero);
-    if (!Edit2->hasFocus() || Edit2->isReadOnly())
-        Edit2->setText(l.pesoDigitado);
+    // What the station puts in the weight field replaces what is there (and
+    // is selected while the operator is in the field, so the next weight
+    // typed replaces it); what the operator types stays until then.
+    if (Edit2->isReadOnly() || l.revisaoPesoDigitado != m_revisaoPesoDigitado) {
+        m_revisaoPesoDigitado = l.revisaoPesoDigitado;
+        if (Edit2->text() != l.pesoDigitado)
+            Edit2->setText(l.pesoDigitado);
+        if (Edit2->hasFocus() && !Edit2->isReadOnly())
+            Edit2->selectAll();
+    }
     Edit2->setReadOnly(!t.edit2Editavel);
     pnlQtdManual->setVisible(t.pnlQtdManualVisivel);
     nEdtQtdManual->setValue(t.quantidadeManual);
@@ -1050,8 +1096,12 @@ void TF_PesagemDesossaDetalhe::focarControle(EstacaoPesagem::Controle c)
         focusNextChild();
         return;
     }
-    if (alvo && alvo->isVisible() && alvo->isEnabled())
+    if (alvo && alvo->isVisible() && alvo->isEnabled()) {
         alvo->setFocus();
+        // What is in the label field is replaced by the next code read.
+        if (alvo == Edit6)
+            Edit6->selectAll();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1102,6 +1152,13 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
             // F3 in the label field: the lot-grouped label search (btnOp).
             const bool pesquisaOp = k->key() == Qt::Key_F3 &&
                                     k->modifiers() == Qt::NoModifier && campo == Edit6;
+            // F5 confirms the weight the weight field shows at the press,
+            // also while it is being typed.
+            if (AtalhosEstacao::acao(k->key(), k->modifiers()) == AtalhosEstacao::Acao::Confirmar) {
+                if (!m_estacao->estado().ordemFechada())
+                    m_estacao->B_ConfirmaClick(Edit2->text());
+                return true;
+            }
             const bool tratada = m_estacao->FormKeyDown(k->key(), k->modifiers());
             if (tratada && pesquisa && !m_estacao->estado().ordemFechada() &&
                 m_estacao->estado().tela.habilitada) {
@@ -1111,7 +1168,7 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
                     pnlProdutoLote->SpeedButton12Click();
             }
             if (pesquisaOp && btnOp->isVisible()) {
-                m_leituraEtiqueta->btnOpClick();
+                m_montagem->leituraEtiqueta().btnOpClick();
                 return true;
             }
             if (tratada)
@@ -1139,6 +1196,10 @@ int TF_PesagemDesossaDetalhe::mostrarCaixa(int icone, const QString& texto, int 
     QMessageBox caixa(QMessageBox::Icon(icone), windowTitle(), texto,
                       QMessageBox::StandardButtons(botoes), this);
     caixa.setObjectName(u"MensagemEstacao"_s);
+    // The station's questions undo things: an Enter meant for the next field
+    // answers the safe way.
+    if (botoes & QMessageBox::No)
+        caixa.setDefaultButton(QMessageBox::No);
     return caixa.exec();
 }
 

@@ -5,6 +5,8 @@
 #include "desossa_production_export.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
+#include "JanelasEstacao.h"
+#include "MontagemEstacao.h"
 #include "TCF_PesagemDesossaDetalhe.h"
 
 #include <memory>
@@ -33,24 +35,30 @@ class TF_PesagemDesossaLeituraEtiqueta;
 class PainelProdutoLote;
 class PainelTaras;
 class PainelUltimaEtiqueta;
+class TF_ControleParadaProducao;
 class TF_PesagemDesossa;
 class TF_MensagensPesagemDesossa;
 class TF_PesagemQuarteioImpressora;
 
 // The weighing station "Detalhes Entrada Produção", opened maximised from the
-// panel's "I&niciar" for the panel's order. A thin screen over EstacaoPesagem:
-// it shows the station's state (TelaEstacao and the scale state) and hands
-// every click and key to it; message boxes answer the station's questions.
+// panel's "I&niciar" for the panel's order. A thin screen over the station's
+// assembly (MontagemEstacao): it shows the station's state (TelaEstacao and
+// the scale state) and hands every click and key to it; message boxes answer
+// the station's questions (DialogosEstacao) and its windows (JanelasEstacao)
+// are this screen's dialogs.
 //
 // Product and lot entry (PainelProdutoLote, in the header), the tare panels
 // (PainelTaras, in Panel3) and the species look-ups (pnlDadosEspecie) work on
 // the station's ProdutoTarasEstacao; their signals go to it.
 class DESOSSA_PRODUCTION_EXPORT TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
-                                                           public DialogosEstacao
+                                                           public DialogosEstacao,
+                                                           public JanelasEstacao
 {
     Q_OBJECT
 public:
-    explicit TF_PesagemDesossaDetalhe(const ContextoPainel& painel, QWidget* parent = nullptr);
+    // `parada`: the panel's production stop control (none: no stops).
+    explicit TF_PesagemDesossaDetalhe(const ContextoPainel& painel, QWidget* parent = nullptr,
+                                      TF_ControleParadaProducao* parada = nullptr);
     ~TF_PesagemDesossaDetalhe() override;
 
     // The panel's factory: the station for the panel's current order.
@@ -58,8 +66,8 @@ public:
     static QDialog* criar(TF_PesagemDesossa* painel);
 
     EstacaoPesagem& estacao() { return *m_estacao; }
-    ConfirmacaoPesagem& confirmacao() { return *m_confirmacao; }
-    LeituraEtiqueta& leituraEtiqueta() { return *m_leituraEtiqueta; }
+    ConfirmacaoPesagem& confirmacao() { return m_montagem->confirmacao(); }
+    LeituraEtiqueta& leituraEtiqueta() { return m_montagem->leituraEtiqueta(); }
     // The station was brought into its working state (shown, devices up).
     bool pronta() const { return m_pronta; }
     // Copies the station's state onto the controls (done on every change).
@@ -134,6 +142,14 @@ public:
     QString loginLiberacao() override;
     TF_MensagensPesagemDesossa* F_MensagensPesagemDesossa = nullptr;
 
+    // JanelasEstacao: this screen's windows.
+    bool aplicarEdicaoPendente() override;
+    bool estornarEtiqueta() override;
+    bool retornarMateriaPrima() override;
+    QVariant pesquisarEtiquetaAgrupada(const PesquisaEtiquetaAgrupada& pesquisa) override;
+    void mostrarEtiquetasLidas(int pecas, bool completa) override;
+    bool etiquetasLidasCanceladas() override;
+
 signals:
     // Shown and ready for input (the benchmark waits for it).
     void estacaoPronta();
@@ -173,15 +189,16 @@ private:
     void focarControle(EstacaoPesagem::Controle controle);
     int mostrarCaixa(int icone, const QString& texto, int botoes);
 
-    EstacaoPesagem* m_estacao = nullptr;
-    std::unique_ptr<ConfirmacaoPesagem> m_confirmacao; // "F5 - &Confirma"
-    EstadoDispositivos* m_dispositivos = nullptr;       // the status strip's states
-    FaixaDispositivos* pnlDispositivos = nullptr;       // scale, printer, database
-    std::unique_ptr<LeituraEtiqueta> m_leituraEtiqueta; // codes read
+    std::unique_ptr<ParadaEstacao> m_parada; // the panel's stop control, while it exists
+    std::unique_ptr<MontagemEstacao> m_montagem;
+    EstacaoPesagem* m_estacao = nullptr;          // m_montagem's station
+    EstadoDispositivos* m_dispositivos = nullptr; // the status strip's states
+    FaixaDispositivos* pnlDispositivos = nullptr; // scale, printer, database
     TF_PesagemDesossaLeituraEtiqueta* m_etiquetasLidas = nullptr; // "Etiquetas Lidas"
     QButtonGroup* m_grupoForma = nullptr;
     bool m_sincronizando = false;
     bool m_pronta = false;
+    quint64 m_revisaoPesoDigitado = ~quint64(0); // the station's weight field shown
     // Totals labels: [row registered/remaining][column product/op/day][qty/unit/weight]
     QLabel* m_totais[2][3][3] = {};
     QLabel* m_titulosTotais[5] = {};

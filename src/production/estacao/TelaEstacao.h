@@ -10,7 +10,7 @@ namespace desossa {
 // (TF_PesagemDesossaDetalhe) copies it onto its controls. The weight displays,
 // "F5 - &Confirma", "&Pesagem Automática", "F12 - Manual ", "Pesagem Manual"
 // and the two waiting/confirmed labels live in the scale state
-// (EstadoLeituraBalanca), which the scale reading writes directly.
+// (EstadoPesagem), which the scale reading writes directly.
 struct TelaEstacao
 {
     // Entry form cxRadioGroup1 ("Forma Entrada").

@@ -1,7 +1,7 @@
 #include "TotaisEstacao.h"
 
 #include "Consulta.h"
-#include "EstadoLeituraBalanca.h"
+#include "EstadoPesagem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +273,7 @@ void TotaisEstacao::AtualizaGrids(EstadoEstacao& e)
 
     lerHistorico(e);
     t.f10Habilitado = !e.Q_Principal.isEmpty();
-    e.leitura->pesoUltimaPesagem =
+    e.pesagem->pesoUltimaPesagem =
         e.Q_Principal.isEmpty() ? 0 : e.Q_Principal.first().value(u"PESO"_s).toDouble();
     t.txtOrdemProducao = ordem.isEmpty() ? QString() : QString::number(b.idTabelaPcp, 'f', 0);
 }

@@ -1,5 +1,6 @@
 #include "BalancaRetorno.h"
 
+#include "BalancaTerminal.h"
 #include "LeitorBalanca.h"
 
 using namespace Qt::StringLiterals;
@@ -40,8 +41,9 @@ void BalancaRetorno::abrir()
         // Packets start and end with the single characters of the terminal
         // (none when 0), the start and end included in the packet.
         porta->definirMolduraCaracteres(m_parametros.CaracterInicio, m_parametros.CaracterFim);
-        porta->aplicarConfiguracao(m_parametros);
-        porta->abrirSerial(m_parametros.PortaComunicacao);
+        // Opened as the station opens it: the port name through the
+        // workstation's port mapping, the terminal's settings.
+        abrirBalancaSerial(*porta, m_parametros);
     } else {
         porta->conectarTcp(m_parametros.balancaIP, quint16(m_parametros.balancaIpPorta));
     }

@@ -1,17 +1,24 @@
-// The station's scale reading: generic and fixed routines, frame arrival,
-// the scale switch, the scale choice and the "Peso Confirmado!" timer,
-// on the station state without a window.
+// The station's scale: what each reading of the generic and fixed routines
+// does to the weighing (displays, colours, the stable net weight, a new
+// piece, "F5 - &Confirma" pressed by the scale), frame arrival, the scale
+// switch and the "Peso Confirmado!" timer, on the station state without a
+// window or a database.
 
+#include "BalancaEstacao.h"
+#include "BalancaTerminal.h"
+#include "DialogosEstacao.h"
 #include "Erro.h"
-#include "EstadoLeituraBalanca.h"
-#include "LeitorBalanca.h"
+#include "EstadoEstacao.h"
+#include "EstadoPesagem.h"
 #include "RotinasLeituraBalanca.h"
 
 #include "BalancaGenerica.h"
 #include "ImpressaoQt.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace desossa;
@@ -19,33 +26,78 @@ using teste::quadroGenerico;
 
 namespace {
 
-// The weighing open; each confirmation is counted, records the weight and
-// waits for the next piece.
-void abrirPesagem(EstadoLeituraBalanca& e, int& confirmacoes)
+class DialogosGravados : public DialogosEstacao
 {
-    e.Pesando = true;
-    e.Nova_Pesagem = true;
-    QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e, [&e, &confirmacoes] {
-        ++confirmacoes;
-        e.Nova_Pesagem = false;
-    });
-}
+public:
+    QStringList textos;
+    void aviso(const QString& t) override { textos << t; }
+    void erro(const QString& t) override { textos << t; }
+    void informacao(const QString& t) override { textos << t; }
+    bool pergunta(const QString& t) override
+    {
+        textos << t;
+        return false;
+    }
+    void mensagemOperador(const QString& t, int) override { textos << t; }
+    QString entradaTexto(const QString&, const QString&) override { return {}; }
+};
+
+// The station's scale over its state, the weighing open (F1): each press of
+// "F5 - &Confirma" by the scale is counted, records the weight and waits for
+// the next piece.
+class Estacao
+{
+public:
+    Estacao()
+    {
+        estado.pesagem = &e;
+        estado.dialogos = &dialogos;
+        estado.tela.f1Aberta = true;
+        e.Pesando = true;
+        e.Nova_Pesagem = true;
+        QObject::connect(&balanca, &BalancaEstacao::confirmarPelaBalanca, &balanca,
+                         [this](double liquido) {
+                             ++confirmacoes;
+                             confirmados << liquido;
+                             // A refused confirmation leaves the piece as it
+                             // was; the station marks it (EstacaoPesagem).
+                             if (recusar)
+                                 e.aguardandoBalancaVazia = true;
+                             else
+                                 e.Nova_Pesagem = false;
+                         });
+    }
+    // The record of the terminal's scale taken as the current one.
+    void usar(const TParametrizacaoPeriferico& p)
+    {
+        e.parametroPeriferico = p;
+        balanca.terminal().escolher(p);
+    }
+    // A frame through the TCP path (read whether or not the weighing is
+    // open) or the serial path (only while it is open, Prix confirmed).
+    void quadro(const QString& q) { balanca.aoReceberQuadro(q, false); }
+    void pacote(const QString& q) { balanca.aoReceberQuadro(q, true); }
+
+    EstadoEstacao estado;
+    EstadoPesagem e;
+    DialogosGravados dialogos;
+    BalancaEstacao balanca{estado};
+    int confirmacoes = 0;
+    QList<double> confirmados;
+    bool recusar = false; // the confirmations the scale presses are refused
+};
 
 // A station with the simulator's generic scale, the weighing open.
-class Generica : public testing::Test
+class Generica : public testing::Test, public Estacao
 {
 protected:
     void SetUp() override
     {
-        TParametrizacaoPeriferico& p = e.parametroPeriferico;
+        TParametrizacaoPeriferico p;
         p.TipoRotinaBalanca = u"G"_s;
         teste::layoutGenerico(p);
-        e.objBalanca.prepararRotinaGenerica(p);
-        abrirPesagem(e, confirmacoes);
+        usar(p);
     }
-
-    EstadoLeituraBalanca e;
-    int confirmacoes = 0;
 };
 
 } // namespace
@@ -55,13 +107,13 @@ TEST_F(Generica, PecaEstavelAtivaConfirmaEAutomaticaConfirma)
     e.taraBobina = 0.5;
     e.taraExibida = -0.5;
     e.pesagemAutomatica = true;
-    LeituraGenerica(e, quadroGenerico("010.000", 'M'));
+    quadro(quadroGenerico("010.000", 'M'));
     EXPECT_EQ(e.brutoExibido, u"10.000"_s);
     EXPECT_EQ(e.liquidoExibido, u"9.500"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::yellow));
     EXPECT_FALSE(e.confirmaHabilitado);
 
-    LeituraGenerica(e, quadroGenerico("012.345"));
+    quadro(quadroGenerico("012.345"));
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 11.845);
     EXPECT_EQ(e.pesoDigitado, u"11.845"_s);
     EXPECT_EQ(e.liquidoExibido, u"11.845"_s);
@@ -70,23 +122,81 @@ TEST_F(Generica, PecaEstavelAtivaConfirmaEAutomaticaConfirma)
     EXPECT_EQ(confirmacoes, 1);
 
     // The same piece stays on the scale: no second confirmation.
-    LeituraGenerica(e, quadroGenerico("012.345"));
+    quadro(quadroGenerico("012.345"));
     EXPECT_EQ(confirmacoes, 1);
     EXPECT_FALSE(e.confirmaHabilitado);
 
     // It leaves (unstable below 1 kg net) and the next piece is taken.
-    LeituraGenerica(e, quadroGenerico("001.200", 'M'));
+    quadro(quadroGenerico("001.200", 'M'));
     EXPECT_TRUE(e.Nova_Pesagem);
-    LeituraGenerica(e, quadroGenerico("008.000"));
+    quadro(quadroGenerico("008.000"));
     EXPECT_EQ(confirmacoes, 2);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 7.5);
+}
+
+// The scale presses "F5 - &Confirma" once per piece: after a refusal, ten
+// more stable frames of the same piece (or the piece moving on the scale)
+// press nothing; only a piece put on after the scale was emptied does. With
+// the weighing closed it presses nothing at all.
+TEST_F(Generica, UmaRecusaPorPecaESoComAPesagemAberta)
+{
+    e.pesagemAutomatica = true;
+    e.taraBobina = 3.3;
+    e.taraExibida = -3.3;
+    recusar = true;
+    quadro(quadroGenerico("012.345"));
+    EXPECT_EQ(confirmacoes, 1);
+    for (int i = 0; i < 10; ++i)
+        quadro(quadroGenerico("012.345"));
+    quadro(quadroGenerico("011.000", 'M'));
+    quadro(quadroGenerico("012.345"));
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_TRUE(e.confirmaHabilitado); // the operator may still press F5
+    quadro(quadroGenerico("003.300")); // only the reel on the scale
+    quadro(quadroGenerico("009.000", 'M'));
+    quadro(quadroGenerico("009.000"));
+    EXPECT_EQ(confirmacoes, 2);
+    EXPECT_DOUBLE_EQ(confirmados.last(), 5.7);
+
+    estado.tela.f1Aberta = false;
+    recusar = false;
+    quadro(quadroGenerico("000.000"));
+    quadro(quadroGenerico("008.000", 'M'));
+    quadro(quadroGenerico("008.000"));
+    EXPECT_EQ(confirmacoes, 2);
+}
+
+// While the scale is away nothing it gave is shown or confirmable; the
+// notice says so until it is back.
+TEST_F(Generica, BalancaAusenteNaoDeixaPesoConfirmavel)
+{
+    quadro(quadroGenerico("012.345"));
+    ASSERT_TRUE(e.confirmaHabilitado);
+    ASSERT_TRUE(e.estavelExibido);
+    emit balanca.terminal().conexaoPerdida(u"COM1"_s);
+    EXPECT_FALSE(e.confirmaHabilitado);
+    EXPECT_FALSE(e.estavelExibido);
+    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 0);
+    EXPECT_EQ(e.brutoExibido, u"---"_s);
+    EXPECT_EQ(estado.tela.avisoBalanca, u"Balança desconectada (COM1). Tentando reconectar..."_s);
+    // A typed weight ("Pesagem Manual") does not need the scale.
+    e.pesagemManual = true;
+    emit balanca.terminal().conexaoPerdida(u"COM1"_s);
+    EXPECT_TRUE(e.confirmaHabilitado);
+    e.pesagemManual = false;
+    emit balanca.terminal().conexaoRestabelecida();
+    EXPECT_TRUE(estado.tela.avisoBalanca.isEmpty());
+    EXPECT_FALSE(e.balancaAusente);
+    quadro(quadroGenerico("007.000", 'M'));
+    quadro(quadroGenerico("007.000"));
+    EXPECT_DOUBLE_EQ(e.Peso_Gravar, 7.0);
 }
 
 TEST_F(Generica, PesoIgualAoUltimoGravadoNaoRearma)
 {
     e.pesoUltimaPesagem = 12.341; // 12.34 after rounding, like the reading
     e.v_validar_nova_pesagem = true;
-    LeituraGenerica(e, quadroGenerico("012.338"));
+    quadro(quadroGenerico("012.338"));
     EXPECT_FALSE(e.Nova_Pesagem);
     EXPECT_FALSE(e.v_validar_nova_pesagem);
     EXPECT_FALSE(e.confirmaHabilitado);
@@ -94,7 +204,7 @@ TEST_F(Generica, PesoIgualAoUltimoGravadoNaoRearma)
 
     // A different weight re-arms once validation is asked again.
     e.v_validar_nova_pesagem = true;
-    LeituraGenerica(e, quadroGenerico("012.400"));
+    quadro(quadroGenerico("012.400"));
     EXPECT_TRUE(e.Nova_Pesagem);
     EXPECT_TRUE(e.confirmaHabilitado);
 }
@@ -103,27 +213,27 @@ TEST_F(Generica, ConfirmaLivreComPesagemManualOuPrix)
 {
     e.Nova_Pesagem = false;
     e.pesagemManual = true;
-    LeituraGenerica(e, quadroGenerico("012.345"));
+    quadro(quadroGenerico("012.345"));
     EXPECT_TRUE(e.confirmaHabilitado);
-    LeituraGenerica(e, quadroGenerico("012.345", 'M'));
+    quadro(quadroGenerico("012.345", 'M'));
     EXPECT_TRUE(e.confirmaHabilitado);
 
     e.pesagemManual = false;
     e.parametroPeriferico.protocoloBalancaPrix = 1;
-    LeituraGenerica(e, quadroGenerico("012.345", 'M'));
+    quadro(quadroGenerico("012.345", 'M'));
     EXPECT_TRUE(e.confirmaHabilitado);
 }
 
 TEST_F(Generica, NegativoVermelhoEPesoZeroSoExibe)
 {
     e.taraExibida = -3;
-    LeituraGenerica(e, quadroGenerico("002.000"));
+    quadro(quadroGenerico("002.000"));
     EXPECT_EQ(e.liquidoExibido, u"-1.000"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::red));
     EXPECT_FALSE(e.confirmaHabilitado);
 
     e.Peso_Gravar = 99;
-    LeituraGenerica(e, quadroGenerico("000.000"));
+    quadro(quadroGenerico("000.000"));
     EXPECT_EQ(e.brutoExibido, u"0.000"_s);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 99); // only the displays
 }
@@ -133,7 +243,7 @@ TEST_F(Generica, InstavelAbaixoDoMinimoVermelho)
     e.PesoMinimoBalanca = 5;
     e.taraGancheira = 1;
     e.Nova_Pesagem = false;
-    LeituraGenerica(e, quadroGenerico("004.000", 'M'));
+    quadro(quadroGenerico("004.000", 'M'));
     EXPECT_EQ(e.corLiquido, QColor(Qt::red));
     EXPECT_EQ(e.liquidoExibido, u"3.000"_s);
     EXPECT_TRUE(e.Nova_Pesagem); // net 3 <= minimum 5: the piece left
@@ -146,20 +256,20 @@ TEST_F(Generica, PesagemFechadaSoRearmaPelaTaraSemRecipiente)
     e.PesoMinimoBalanca = 2;
     e.taraRecipiente = 100; // not counted with the weighing closed
     e.taraBobina = 1;
-    LeituraGenerica(e, quadroGenerico("004.000"));
+    quadro(quadroGenerico("004.000"));
     EXPECT_FALSE(e.Nova_Pesagem);
     EXPECT_TRUE(e.brutoExibido.isEmpty());
-    LeituraGenerica(e, quadroGenerico("003.000"));
+    quadro(quadroGenerico("003.000"));
     EXPECT_TRUE(e.Nova_Pesagem);
 }
 
 TEST_F(Generica, LeitorDeTecladoMantemF12Manual)
 {
-    e.formaEntrada = 3;
+    estado.tela.formaEntrada = 3;
     e.parametroPeriferico.TipoLeitor = u"L"_s;
     e.manualF12 = true;
-    QSignalSpy f12(&e, &EstadoLeituraBalanca::manualF12Clicado);
-    LeituraGenerica(e, quadroGenerico("012.345"));
+    QSignalSpy f12(&balanca, &BalancaEstacao::manualF12Clicado);
+    quadro(quadroGenerico("012.345"));
     EXPECT_TRUE(e.leitor_usb);
     EXPECT_TRUE(e.manualF12);
     EXPECT_EQ(f12.count(), 1);
@@ -168,23 +278,21 @@ TEST_F(Generica, LeitorDeTecladoMantemF12Manual)
 TEST_F(Generica, ErroNaConfirmacaoViraMensagem)
 {
     e.pesagemAutomatica = true;
-    QObject::connect(&e, &EstadoLeituraBalanca::confirmar, &e,
+    QObject::connect(&balanca, &BalancaEstacao::confirmarPelaBalanca, &balanca,
                      [] { throw Erro(u"sem produto"_s); });
-    QSignalSpy mensagens(&e, &EstadoLeituraBalanca::mensagem);
-    LeituraGenerica(e, quadroGenerico("012.345"));
-    ASSERT_EQ(mensagens.count(), 1);
-    EXPECT_EQ(mensagens.at(0).at(0).toString(),
-              u"Erro na Rotina de Pesagem Genérica. Erro:sem produto"_s);
+    quadro(quadroGenerico("012.345"));
+    EXPECT_EQ(dialogos.textos,
+              QStringList{u"Erro na Rotina de Pesagem Genérica. Erro:sem produto"_s});
     EXPECT_FALSE(e.Nova_Pesagem);
 }
 
 TEST_F(Generica, QuadroRuimNaoMudaNada)
 {
-    LeituraGenerica(e, quadroGenerico("012.345"));
+    quadro(quadroGenerico("012.345"));
     const QString digitado = e.pesoDigitado;
     e.Nova_Pesagem = false;
     for (const QString& q : {u""_s, quadroGenerico("-12.345"), quadroGenerico("01A.345"), u"\x02\x00\xff"_s}) {
-        LeituraGenerica(e, q);
+        quadro(q);
         EXPECT_EQ(e.brutoExibido, u"12.345"_s);
         EXPECT_FALSE(e.Nova_Pesagem);
     }
@@ -197,25 +305,30 @@ TEST_F(Generica, QuadroRuimNaoMudaNada)
 TEST_F(Generica, PacoteSerialSoComPesagemAbertaEPrixConfirmaNaHora)
 {
     e.Pesando = false;
-    aoReceberPacoteSerial(e, quadroGenerico("012.345"));
+    pacote(quadroGenerico("012.345"));
     EXPECT_TRUE(e.brutoExibido.isEmpty());
     EXPECT_EQ(confirmacoes, 0);
 
     e.Pesando = true;
-    e.parametroPeriferico.protocoloBalancaPrix = 1;
-    e.objBalanca.prepararRotinaGenerica(e.parametroPeriferico);
+    TParametrizacaoPeriferico prix = e.parametroPeriferico;
+    prix.protocoloBalancaPrix = 1;
+    usar(prix);
     e.Nova_Pesagem = false; // even without a new piece: every stable Prix answer is confirmed
-    aoReceberPacoteSerial(e, quadroGenerico("012.345"));
+    pacote(quadroGenerico("012.345"));
     EXPECT_EQ(e.brutoExibido, u"12.345"_s);
     EXPECT_EQ(confirmacoes, 1);
     // A moving or unreadable answer is refused, never confirmed with the
     // previous weight.
-    QStringList recusas;
-    QObject::connect(&e, &EstadoLeituraBalanca::prixRecusado, &e, [&](const QString& t) { recusas << t; });
-    aoReceberPacoteSerial(e, quadroGenerico("013.000", 'M'));
-    aoReceberPacoteSerial(e, quadroGenerico("01?.0X0"));
+    pacote(quadroGenerico("013.000", 'M'));
+    EXPECT_EQ(estado.tela.mensagem, u"Peso instável ou ilegível na balança. Pese novamente."_s);
+    estado.tela.mensagem.clear();
+    pacote(quadroGenerico("01?.0X0"));
     EXPECT_EQ(confirmacoes, 1);
-    EXPECT_EQ(recusas.size(), 2);
+    EXPECT_EQ(estado.tela.mensagem, u"Peso instável ou ilegível na balança. Pese novamente."_s);
+    // With the weighing closed (F1) the scale presses nothing.
+    estado.tela.f1Aberta = false;
+    pacote(quadroGenerico("014.000"));
+    EXPECT_EQ(confirmacoes, 1);
 }
 
 TEST_F(Generica, DadosTcpRodamComPesagemFechadaSemConfirmarPrix)
@@ -223,7 +336,7 @@ TEST_F(Generica, DadosTcpRodamComPesagemFechadaSemConfirmarPrix)
     e.Pesando = false;
     e.Nova_Pesagem = false;
     e.parametroPeriferico.protocoloBalancaPrix = 1;
-    aoReceberDadosTcp(e, quadroGenerico("000.000"));
+    quadro(quadroGenerico("000.000"));
     EXPECT_TRUE(e.Nova_Pesagem);
     EXPECT_EQ(confirmacoes, 0);
 }
@@ -236,40 +349,44 @@ namespace {
 struct CasoFixo
 {
     const char* nome;
-    ParametroBalancaPainel painel;
+    TParametrizacaoPeriferico painel;
     QString estavel;  // frame of 12.345 kg, stable
     QString instavel; // frame of 12.345 kg, moving
     QString leve;     // stable frame below 1 kg
     QString negativo; // stable frame of -9.876 kg
 };
 
-ParametroBalancaPainel painel(const char* modelo, int inicio, int fim, int decimais,
-                              int posEstab = 0, int posPeso = 0, int tamanho = 0)
+// A terminal's record for the fixed routine of a model.
+TParametrizacaoPeriferico painel(const char* modelo, int inicio, int fim, int decimais,
+                                 int posEstab = 0, int posPeso = 0, int tamanho = 0)
 {
-    ParametroBalancaPainel p;
-    p.balanca = QString::fromLatin1(modelo);
-    p.Inicio_String = inicio;
-    p.Fim_String = fim;
-    p.numero_decimais = decimais;
-    p.POSICOES_ESTAB = posEstab;
-    p.POSICOES_PESO = posPeso;
-    p.TAMANHO_STRING = tamanho;
-    p.Caracter_Estab = u"E"_s;
+    TParametrizacaoPeriferico p;
+    p.TipoRotinaBalanca = u"F"_s;
+    p.Balanca = QString::fromLatin1(modelo);
+    p.CaracterInicio = inicio;
+    p.CaracterFim = fim;
+    p.NumeroDecimais = decimais;
+    p.PosicoesInicioEstab = posEstab;
+    p.PosicoesInicioPeso = posPeso;
+    p.TamanhoString = tamanho;
+    p.CaracterEstab = u"E"_s;
     return p;
 }
 
-class Fixa : public testing::TestWithParam<CasoFixo>
+class Fixa : public testing::TestWithParam<CasoFixo>, public Estacao
 {
 protected:
     void SetUp() override
     {
-        e.parametroPeriferico.TipoRotinaBalanca = u"F"_s;
-        e.Q_Parametro_Balanca = GetParam().painel;
+        usar(GetParam().painel);
         e.pesagemAutomatica = true;
-        abrirPesagem(e, confirmacoes);
     }
-    EstadoLeituraBalanca e;
-    int confirmacoes = 0;
+};
+
+// A station whose terminal reads the fixed routine of a model.
+struct EstacaoFixa : Estacao
+{
+    explicit EstacaoFixa(const TParametrizacaoPeriferico& p) { usar(p); }
 };
 
 } // namespace
@@ -280,41 +397,41 @@ TEST_P(Fixa, DuasLeiturasEstaveisIguaisAceitamAPeca)
     e.taraBobina = 0.345;
     e.taraExibida = -0.345;
 
-    LeituraFixa(e, c.instavel);
+    quadro(c.instavel);
     EXPECT_EQ(e.brutoExibido, u"12.345"_s);
     EXPECT_EQ(e.liquidoExibido, u"12.000"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::yellow));
-    EXPECT_EQ(e.contador, 0);
-    EXPECT_EQ(e.nPeso1, 1);
+    EXPECT_EQ(e.pares.contador, 0);
+    EXPECT_EQ(e.pares.nPeso1, 1);
 
-    LeituraFixa(e, c.estavel);
+    quadro(c.estavel);
     EXPECT_EQ(e.corLiquido, QColor(Qt::green));
     EXPECT_EQ(confirmacoes, 0);
-    LeituraFixa(e, c.estavel);
+    quadro(c.estavel);
     EXPECT_EQ(confirmacoes, 1);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 12.0);
     EXPECT_EQ(e.pesoDigitado, u"12.000"_s);
 
     // Still on the scale: not again.
-    LeituraFixa(e, c.estavel);
-    LeituraFixa(e, c.estavel);
+    quadro(c.estavel);
+    quadro(c.estavel);
     EXPECT_EQ(confirmacoes, 1);
 
     // Moving again re-arms; two stable readings take the next piece.
-    LeituraFixa(e, c.instavel);
+    quadro(c.instavel);
     EXPECT_TRUE(e.Nova_Pesagem);
-    LeituraFixa(e, c.estavel);
-    LeituraFixa(e, c.estavel);
+    quadro(c.estavel);
+    quadro(c.estavel);
     EXPECT_EQ(confirmacoes, 2);
 }
 
 TEST_P(Fixa, EstavelAbaixoDeUmQuiloRearmaSemAceitar)
 {
     e.Nova_Pesagem = false;
-    LeituraFixa(e, GetParam().leve);
+    quadro(GetParam().leve);
     EXPECT_TRUE(e.Nova_Pesagem);
-    LeituraFixa(e, GetParam().leve);
-    LeituraFixa(e, GetParam().leve);
+    quadro(GetParam().leve);
+    quadro(GetParam().leve);
     EXPECT_EQ(confirmacoes, 0);
     EXPECT_EQ(e.corLiquido, QColor(Qt::green));
 }
@@ -325,17 +442,17 @@ TEST_P(Fixa, LeituraNegativaNuncaViraPesoPositivo)
 {
     const CasoFixo& c = GetParam();
     for (int i = 0; i < 3; ++i)
-        LeituraFixa(e, c.negativo);
+        quadro(c.negativo);
     EXPECT_EQ(e.brutoExibido, u"-9.876"_s);
     EXPECT_EQ(e.liquidoExibido, u"-9.876"_s);
     EXPECT_EQ(e.corLiquido, QColor(Qt::red));
-    EXPECT_EQ(e.contador, 0);
-    EXPECT_EQ(e.nPeso1, 1);
+    EXPECT_EQ(e.pares.contador, 0);
+    EXPECT_EQ(e.pares.nPeso1, 1);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 0);
     EXPECT_EQ(confirmacoes, 0);
     EXPECT_TRUE(e.Nova_Pesagem);
-    LeituraFixa(e, c.estavel);
-    LeituraFixa(e, c.estavel);
+    quadro(c.estavel);
+    quadro(c.estavel);
     EXPECT_EQ(confirmacoes, 1);
     EXPECT_DOUBLE_EQ(e.Peso_Gravar, 12.345);
 }
@@ -343,8 +460,8 @@ TEST_P(Fixa, LeituraNegativaNuncaViraPesoPositivo)
 TEST_P(Fixa, PesagemFechadaNaoLe)
 {
     e.Pesando = false;
-    LeituraFixa(e, GetParam().estavel);
-    LeituraFixa(e, GetParam().estavel);
+    quadro(GetParam().estavel);
+    quadro(GetParam().estavel);
     EXPECT_TRUE(e.brutoExibido.isEmpty());
     EXPECT_EQ(confirmacoes, 0);
 }
@@ -378,17 +495,16 @@ INSTANTIATE_TEST_SUITE_P(Balanca, Fixa,
 
 TEST(BalancaFixa, QuadroSemInicioOuModeloDesconhecidoNaoLe)
 {
-    EstadoLeituraBalanca e;
-    e.Pesando = true;
-    e.Q_Parametro_Balanca = painel("TOLEDO", 2, 13, 3);
-    LeituraFixa(e, u"0E0012345000000\r"_s); // no start character
-    LeituraFixa(e, u"\r\x02"
-                   "0E0012345000000"_s); // end before the start
-    e.Q_Parametro_Balanca = painel("OUTRA", 2, 13, 3);
-    LeituraFixa(e, u"\x02"
-                   "0E0012345000000\r"_s);
-    EXPECT_TRUE(e.brutoExibido.isEmpty());
-    EXPECT_FALSE(e.Nova_Pesagem);
+    EstacaoFixa s(painel("TOLEDO", 2, 13, 3));
+    s.e.Nova_Pesagem = false;
+    s.quadro(u"0E0012345000000\r"_s); // no start character
+    s.quadro(u"\r\x02"
+             "0E0012345000000"_s); // end before the start
+    s.usar(painel("OUTRA", 2, 13, 3));
+    s.quadro(u"\x02"
+             "0E0012345000000\r"_s);
+    EXPECT_TRUE(s.e.brutoExibido.isEmpty());
+    EXPECT_FALSE(s.e.Nova_Pesagem);
 }
 
 // DIGITRON keeps the digits of its weight field; a minus sign is the
@@ -406,43 +522,35 @@ TEST(BalancaFixa, SinalDoPesoDigitron)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quadro.toStdString());
-        EstadoLeituraBalanca e;
-        e.Pesando = true;
-        e.Nova_Pesagem = true;
-        e.Q_Parametro_Balanca = painel("DIGITRON", 0, 13, 3, 1, 3, 6);
-        LeituraFixa(e, c.quadro);
-        LeituraFixa(e, c.quadro);
-        EXPECT_EQ(e.brutoExibido, c.bruto);
-        EXPECT_EQ(e.contador, 0);
-        EXPECT_DOUBLE_EQ(e.Peso_Gravar, 0);
+        EstacaoFixa s(painel("DIGITRON", 0, 13, 3, 1, 3, 6));
+        s.quadro(c.quadro);
+        s.quadro(c.quadro);
+        EXPECT_EQ(s.e.brutoExibido, c.bruto);
+        EXPECT_EQ(s.e.pares.contador, 0);
+        EXPECT_DOUBLE_EQ(s.e.Peso_Gravar, 0);
     }
 }
 
 TEST(BalancaFixa, LiderUsaOUltimoQuadroCompleto)
 {
-    EstadoLeituraBalanca e;
-    e.Pesando = true;
-    e.Q_Parametro_Balanca = painel("LIDER", 2, 3, 0);
-    LeituraFixa(e, u"\x02"
-                   "005,000M\x03\x02"
-                   "012,345E\x03\x02"
-                   "01"_s);
-    EXPECT_EQ(e.brutoExibido, u"12.345"_s);
-    EXPECT_EQ(e.contador, 1);
+    EstacaoFixa s(painel("LIDER", 2, 3, 0));
+    s.quadro(u"\x02"
+             "005,000M\x03\x02"
+             "012,345E\x03\x02"
+             "01"_s);
+    EXPECT_EQ(s.e.brutoExibido, u"12.345"_s);
+    EXPECT_EQ(s.e.pares.contador, 1);
 }
 
 TEST(BalancaFixa, PesoIlegivelNaoConta)
 {
-    EstadoLeituraBalanca e;
-    e.Pesando = true;
-    e.Nova_Pesagem = true;
-    e.Q_Parametro_Balanca = painel("TOLEDO", 2, 13, 3);
+    EstacaoFixa s(painel("TOLEDO", 2, 13, 3));
     for (int i = 0; i < 3; ++i)
-        LeituraFixa(e, u"\x02"
-                       "0E0-1A345000000\r"_s);
-    EXPECT_TRUE(e.brutoExibido.isEmpty());
-    EXPECT_EQ(e.contador, 0);
-    EXPECT_FALSE(e.confirmaHabilitado);
+        s.quadro(u"\x02"
+                 "0E0-1A345000000\r"_s);
+    EXPECT_TRUE(s.e.brutoExibido.isEmpty());
+    EXPECT_EQ(s.e.pares.contador, 0);
+    EXPECT_FALSE(s.e.confirmaHabilitado);
 }
 
 // ---------------------------------------------------------------------------
@@ -450,11 +558,12 @@ TEST(BalancaFixa, PesoIlegivelNaoConta)
 
 TEST(BalancaChave, LigarEDesligar)
 {
-    EstadoLeituraBalanca e;
+    Estacao s;
+    EstadoPesagem& e = s.e;
     e.taraBobina = 1.25;
     e.taraRecipiente = 0.5;
     e.Nova_Pesagem = true;
-    b_LigaOn(e); // no file configured: nothing
+    s.balanca.ligar(); // no file configured: nothing
     EXPECT_EQ(e.ligou, 0);
 
     QTemporaryDir pasta;
@@ -462,20 +571,20 @@ TEST(BalancaChave, LigarEDesligar)
     QFile arquivo(e.arquivo_balanca);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.close();
-    e.contador = 7;
-    QSignalSpy foco(&e, &EstadoLeituraBalanca::focarPesoDigitado);
-    b_LigaOn(e);
+    e.pares.contador = 7;
+    QSignalSpy foco(&s.balanca, &BalancaEstacao::focarPesoDigitado);
+    s.balanca.ligar();
     EXPECT_EQ(e.ligou, 1);
-    EXPECT_EQ(e.contador, 0);
-    EXPECT_EQ(e.nPeso1, 1);
-    EXPECT_EQ(e.nPeso2, 2);
-    EXPECT_EQ(e.nPeso3, 3);
+    EXPECT_EQ(e.pares.contador, 0);
+    EXPECT_EQ(e.pares.nPeso1, 1);
+    EXPECT_EQ(e.pares.nPeso2, 2);
+    EXPECT_EQ(e.pares.nPeso3, 3);
     EXPECT_FALSE(e.xleu_peso1);
     EXPECT_TRUE(e.xleu_peso2);
     EXPECT_EQ(foco.count(), 1);
     EXPECT_FALSE(QFile::exists(e.arquivo_balanca));
 
-    b_LigaOff(e);
+    s.balanca.desligar();
     EXPECT_EQ(e.pesoDigitado, u"-1.750"_s);
     EXPECT_EQ(e.brutoExibido, u"0.000"_s);
     EXPECT_EQ(e.liquidoExibido, u"-1.750"_s);
@@ -486,7 +595,7 @@ TEST(BalancaChave, LigarEDesligar)
 
 TEST(BalancaTimer, PesoConfirmadoSomeAposTresSegundos)
 {
-    EstadoLeituraBalanca e;
+    EstadoPesagem e;
     e.mostrarPesoConfirmado();
     EXPECT_TRUE(e.pesoConfirmadoVisivel);
     EXPECT_TRUE(e.Timer1.isActive());
@@ -512,54 +621,4 @@ TEST(BalancaEscolha, VisibilidadePorFormaEQuantidade)
         EXPECT_EQ(r.habilitada, c.habilitada);
         EXPECT_EQ(r.cor, c.habilitada ? QPalette::Base : QPalette::Button);
     }
-}
-
-TEST(BalancaEscolha, PrixMostraAguardandoEEscondeAutomatica)
-{
-    EstadoLeituraBalanca e;
-    e.adicionarPorta(true);
-    e.adicionarPorta(true);
-    e.Pesando = true;
-    TParametrizacaoPeriferico p;
-    p.TipoRotinaBalanca = u"G"_s;
-    p.balancaComunicacao = u"S"_s;
-    p.CaracterInicio = 91;
-    p.CaracterFim = 93;
-    p.TamanhoString = 7;
-    p.protocoloBalancaPrix = 1;
-    escolherBalanca(e, p, 1, true);
-    EXPECT_FALSE(e.Pesando); // connected without opening
-    EXPECT_EQ(e.ComPortBalanca, e.FListaDeBalanca.at(1));
-    EXPECT_TRUE(e.ComPortBalanca->molduraAnexada());
-    EXPECT_FALSE(e.FListaDeBalanca.at(0)->molduraAnexada());
-    EXPECT_EQ(e.ComPortBalanca->moldura().inicio(), QByteArray("["));
-    EXPECT_EQ(e.ComPortBalanca->moldura().fim(), QByteArray("]"));
-    EXPECT_TRUE(e.objBalanca.UtilizaProtocoloPrt1);
-    EXPECT_EQ(e.objBalanca.TamanhoPeso, 7);
-    EXPECT_TRUE(e.aguardandoPesagemVisivel);
-    EXPECT_FALSE(e.pesagemAutomatica);
-    EXPECT_FALSE(e.pesagemAutomaticaVisivel);
-
-    p.protocoloBalancaPrix = 0;
-    escolherBalanca(e, p, 0, true);
-    EXPECT_EQ(e.ComPortBalanca, e.FListaDeBalanca.at(0));
-    EXPECT_FALSE(e.FListaDeBalanca.at(1)->molduraAnexada());
-    EXPECT_FALSE(e.aguardandoPesagemVisivel);
-    EXPECT_TRUE(e.pesagemAutomatica);
-    EXPECT_TRUE(e.pesagemAutomaticaVisivel);
-
-    // Without the right to weigh automatically the check box is left alone.
-    e.pesagemAutomatica = false;
-    e.pesagemAutomaticaVisivel = false;
-    escolherBalanca(e, p, 0, false);
-    EXPECT_FALSE(e.pesagemAutomatica);
-    EXPECT_FALSE(e.pesagemAutomaticaVisivel);
-
-    // A terminal without a serial port only keeps the record.
-    p.TerminalSemPortaSerial = 1;
-    p.TamanhoString = 9;
-    escolherBalanca(e, p, 1, true);
-    EXPECT_EQ(e.ComPortBalanca, e.FListaDeBalanca.at(0));
-    EXPECT_EQ(e.objBalanca.TamanhoPeso, 7);
-    EXPECT_EQ(e.parametroPeriferico.TamanhoString, 9);
 }
