@@ -56,8 +56,11 @@ bool LeitorCodigoBarras::leitorSerialAberto() const
 
 void LeitorCodigoBarras::aoReceberPacote(const QString& texto)
 {
-    if (m_processando)
+    if (m_processando) {
+        if (!normalizarCodigo(texto).isEmpty())
+            emit leituraDescartada(normalizarCodigo(texto));
         return;
+    }
     DataPacketLeitorPacket(&m_pacote, texto);
 }
 
@@ -79,8 +82,12 @@ void LeitorCodigoBarras::liberarLeitor()
 {
     try {
         if (leitorSerialAberto()) {
+            // What arrived meanwhile is not read; a whole code among it is
+            // told as discarded.
             m_porta.clear(QSerialPort::AllDirections);
-            m_porta.readAll(); // what Qt had already taken from the device
+            const QByteArray resto = m_porta.readAll(); // what Qt had already taken
+            if (!resto.isEmpty())
+                m_pacote.alimentar(resto);
             m_pacote.limpar();
         }
         m_pacote.setDescartarNulos(false);

@@ -18,8 +18,10 @@ namespace desossa {
 // dialog). Lives on the user-interface thread, owned by the station.
 //
 // Packets that arrive while a code is being processed (a check showing a
-// message runs a nested event loop) are dropped, as the buffer flush at the
-// end of processing drops them.
+// message runs a nested event loop), and what the buffer flush at the end of
+// processing finds, are not processed: they are handed out as discarded
+// reads (leituraDescartada), for the station to tell the operator to read
+// them again.
 class DESOSSA_DEVICES_EXPORT LeitorCodigoBarras : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
 signals:
     // A code went through the handler (accepted or refused).
     void codigoTratado(const QString& codigo);
+    // A code of the reader port that arrived while another was processed
+    // and was not read.
+    void leituraDescartada(const QString& codigo);
 
 private:
     void aoReceberPacote(const QString& texto);

@@ -38,6 +38,12 @@ void PacoteSerial::setFim(const QString& fim)
     m_quadro.setFim(fim.toLatin1());
 }
 
+void PacoteSerial::alimentar(const QByteArray& dados)
+{
+    for (const QByteArray& p : m_quadro.alimentar(dados))
+        emit pacote(QString::fromLatin1(p));
+}
+
 void PacoteSerial::lerDados()
 {
     if (!m_porta)

@@ -35,6 +35,8 @@ public:
     bool descartarNulos() const { return m_quadro.descartarNulos(); }
     // Forgets a partly received packet (after the port's buffers are cleared).
     void limpar() { m_quadro.limpar(); }
+    // Frames bytes taken from the port elsewhere, as if they had been read.
+    void alimentar(const QByteArray& dados);
     // Whether the loss of the device is shown to the operator (default true).
     void setAvisarPerda(bool avisar) { m_avisarPerda = avisar; }
 

@@ -659,11 +659,19 @@ TEST_F(Confirmacao, LinhaPresaEmOutroTerminalDaMensagemSemTravar)
         s.B_ConfirmaClick(); // gives up after 300 ms; the other still holds the row
         etapa = 2;
         outro.join();
-        ASSERT_EQ(dialogos.erros.size(), 1) << dialogos.tudo().join(u" | "_s).toStdString();
-        EXPECT_TRUE(dialogos.erros[0].startsWith(
-            u"A ordem de produção ou a caixa está sendo gravada em outro terminal!"_s))
-            << dialogos.erros[0].toStdString();
-        EXPECT_TRUE(dialogos.erros[0].endsWith(ConfirmacaoPesagem::textoCancelado()));
+        if (QByteArray(c.nome) == "box") {
+            // The box read is reserved before the confirmation: held, it is
+            // told at once, as its read would tell it.
+            EXPECT_EQ(dialogos.tudo(),
+                      QStringList{u"A caixa 00010011 está sendo gravada em outro terminal! "
+                                  u"Aguarde e leia a etiqueta novamente."_s});
+        } else {
+            ASSERT_EQ(dialogos.erros.size(), 1) << dialogos.tudo().join(u" | "_s).toStdString();
+            EXPECT_TRUE(dialogos.erros[0].startsWith(
+                u"A ordem de produção ou a caixa está sendo gravada em outro terminal!"_s))
+                << dialogos.erros[0].toStdString();
+            EXPECT_TRUE(dialogos.erros[0].endsWith(ConfirmacaoPesagem::textoCancelado()));
+        }
         EXPECT_EQ(pesagens(2001), 0);
         EXPECT_EQ(cancelada(511), 0);
     }

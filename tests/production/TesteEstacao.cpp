@@ -22,6 +22,7 @@
 #include "FormaEntradaEstacao.h"
 #include "Janelas.h"
 #include "LeitorBalanca.h"
+#include "LeitorCodigoBarras.h"
 #include "PainelEspecie.h"
 #include "PainelProdutoLote.h"
 #include "PainelTaras.h"
@@ -333,7 +334,7 @@ TEST_F(Estacao, AtalhosDoLeitorEOrdemEncerrada)
 {
     EstacaoPesagem& s = abrir(1, 1001);
     // Shift+Ctrl+E: nothing in "Balança"; a blank answer does nothing; a code
-    // reaches the reader handler (shown in the label field for now).
+    // reaches the reader handler (a box that does not exist: refused).
     s.escolherFormaEntrada(0);
     dialogos.codigo = u"R123"_s;
     EXPECT_TRUE(s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier));
@@ -342,12 +343,14 @@ TEST_F(Estacao, AtalhosDoLeitorEOrdemEncerrada)
     dialogos.codigo = u"  "_s;
     s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(s.estado().tela.textoEtiqueta.isEmpty());
+    int tratados = 0;
+    QObject::connect(&s.leitor(), &LeitorCodigoBarras::codigoTratado, &s, [&] { ++tratados; });
     dialogos.codigo = u"0101234567"_s;
     s.FormKeyDown(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(s.estado().tela.textoEtiqueta, u"0101234567"_s);
+    EXPECT_EQ(tratados, 1);
     // The keyboard reader field reaches the same handler.
     s.Edit6Enter(u"0109999999"_s);
-    EXPECT_EQ(s.estado().tela.textoEtiqueta, u"0109999999"_s);
+    EXPECT_EQ(tratados, 2);
 
     // With the order closed every shortcut does nothing.
     s.escolherFormaEntrada(0);
@@ -442,6 +445,8 @@ TEST_F(Estacao, PrixNuncaConfirmaUmaRespostaIlegivelNemDuranteAEspera)
     s.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
     escreverQuadro("011.111");
     ASSERT_TRUE(esperar([&] { return confirmados.size() == 1; }));
+    // The wait after a weighing (here refused: no product) is over first.
+    ASSERT_TRUE(esperar([&] { return !s.balanca().aguardandoPrix(); }));
     // Unreadable and moving answers: not confirmed (never the previous weight).
     escreverQuadro("0X1.1?1");
     escreverQuadro("015.000", 'M');

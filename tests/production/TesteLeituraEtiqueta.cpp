@@ -745,7 +745,7 @@ TEST_F(Leitura, MesmoCodigoComABalancaEstavelNaoGravaDeNovo)
         EstacaoPesagem& s = abrir(2, 2009, 3);
         EstadoPesagem& l = s.pesagem();
         quadro(l, c.estabilidade);
-        ASSERT_EQ(l.estavelExibido, c.estabilidade == 'E');
+        ASSERT_EQ(l.leituraEstavel, c.estabilidade == 'E');
         s.estado().vUltimoCodigoBarraConfirmado = c.ultimoConfirmado;
         digitar(u"00010012"_s);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
@@ -777,6 +777,34 @@ TEST_F(Leitura, DestinoRecusaACarcaca)
     digitar(u"R000000000101213"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     EXPECT_TRUE(s.estado().tela.f1Aberta);
+}
+
+// The carcass's age range read with its label is the one the confirmation
+// checks against the destination's window: a window of 24 to 36 months takes
+// the carcass of 30 to 36 months at the read and at the confirmation, which
+// records its weighing.
+TEST_F(Leitura, IdadeDaCarcacaChegaAConfirmacao)
+{
+    executar(u"UPDATE korva_pec.destino_abate SET mes_minimo_cronologia = 24, "
+             u"mes_maximo_cronologia = 36 WHERE id_destino_abate = 7"_s);
+    EstacaoPesagem& s = abrir(1, 1011, 3);
+    s.estado().codigoProduto = u"1002"_s;
+    s.produto().Edit3Exit();
+    s.pesagem().pesagemAutomatica = true;
+    dialogos.textos.clear();
+    digitar(u"R000000000101113"_s);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    ASSERT_TRUE(s.estado().tela.f1Aberta);
+    s.balanca().aoReceberQuadro(u"\x02"
+                                u"E088.300\x03"_s,
+                                false);
+    EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(pesagens(1011), 1);
+    executar(u"UPDATE korva_pec.destino_abate SET mes_minimo_cronologia = 0, "
+             u"mes_maximo_cronologia = 30 WHERE id_destino_abate = 7"_s);
+    executar(u"DELETE FROM korva_ven.conta_corrente_produto WHERE id_pesagem_desossa IN (SELECT "
+             u"id_pesagem_desossa FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1011)"_s);
+    executar(u"DELETE FROM korva_pec.pesagem_desossa WHERE id_ordem_producao = 1011"_s);
 }
 
 TEST(LeituraRegras, PartesDoPalletTendal)

@@ -355,6 +355,8 @@ TEST_F(Retorno, TelaGravaImprimeEEstorna)
     };
     tela.btnSegundaViaGarraoClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tela.etiquetasPendentes() == 0; }, 30000));
+    // Said on the message line once printed.
+    EXPECT_EQ(tela.lblMensagem->text(), u"Segunda via da etiqueta %1 impressa."_s.arg(numero));
     EXPECT_EQ(contar(u"SELECT count(*) FROM korva_pcp.segunda_via s JOIN korva_pcp.lote_entrada l "
                      u"ON l.id_lote_entrada = s.id_lote_entrada WHERE l.numero_caixa = '%1' "
                      u"AND s.id_motivo_segunda_via = 4 AND s.usuario_criacao = 'supervisor'"_s.arg(

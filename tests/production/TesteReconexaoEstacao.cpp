@@ -230,12 +230,13 @@ TEST_F(ReconexaoEstacao, ServidorReiniciadoNoMeioDaConfirmacao)
     teste::ProxyBanco proxy(socketDoCluster());
     sessao(&proxy);
     abrir();
-    // Another terminal holds box 511: the confirmation writes its weighing and
-    // waits on the box, and the server goes down under it.
+    // Another terminal holds the orders' running totals: the confirmation
+    // writes its weighing and waits on them (the totals follow each weighing
+    // in its transaction), and the server goes down under it.
     QSqlDatabase outro = outraSessao(u"outro_terminal"_s);
     ASSERT_TRUE(QSqlQuery(outro).exec(u"BEGIN"_s));
     ASSERT_TRUE(QSqlQuery(outro).exec(
-        u"SELECT 1 FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 511 FOR UPDATE"_s));
+        u"LOCK TABLE korva_pec.pesagem_desossa_resumo IN EXCLUSIVE MODE"_s));
     caixaLida(511, u"00010011"_s, u"20.740"_s);
     std::thread queda([&proxy] {
         std::this_thread::sleep_for(std::chrono::milliseconds(700));

@@ -11,6 +11,7 @@
 #include "EstacaoPesagem.h"
 #include "EstadoPesagem.h"
 #include "Janelas.h"
+#include "LeitorBalanca.h"
 #include "MontagemEstacao.h"
 #include "PainelProdutoLote.h"
 #include "PainelTaras.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +72,7 @@ public:
     QStringList vistas; // texts of the windows answered, in order
     QList<QList<QKeyCombination>> respostas;
     std::function<void(QWidget*)> aoVer; // looks at each window before it is answered
+
 
     // Waits until `n` windows have been answered.
     bool esperarJanelas(qsizetype n, int ms = 5000)
@@ -456,10 +459,26 @@ TEST_F(Turno, LeitorDeTecladoNaoPerdeLeituras)
         ler(u"%1"_s.arg(31000000 + i));
         ASSERT_EQ(pesos(2001).size(), i) << operador.vistas.join(u" | "_s).toStdString();
     }
-    // A box that does not exist: the station says so, and the next scan
-    // is read.
+    // A box that does not exist: the station says so. A code scanned while
+    // that message is up neither answers nor closes it: it is refused with a
+    // line saying so; after the message, the next scan lands in the label
+    // field and is read.
+    bool continuouAberta = false;
+    bool lido = false;
+    operador.aoVer = [&](QWidget* mensagem) {
+        if (std::exchange(lido, true))
+            return;
+        QWidget* alvo = mensagem->focusWidget() ? mensagem->focusWidget() : mensagem;
+        QTest::keyClicks(alvo, u"31000011"_s);
+        QTest::keyClick(alvo, Qt::Key_Return);
+        continuouAberta = mensagem->isVisible();
+    };
     ler(u"39999999"_s);
     ASSERT_TRUE(operador.esperarJanelas(1));
+    EXPECT_TRUE(continuouAberta);
+    EXPECT_TRUE(t.lblMensagem->isVisible());
+    EXPECT_TRUE(t.lblMensagem->text().contains(u"31000011"_s)) << t.lblMensagem->text().toStdString();
+    EXPECT_EQ(pesos(2001).size(), 10);
     EXPECT_EQ(foco(), t.Edit6);
     ler(u"31000011"_s);
     EXPECT_EQ(pesos(2001).size(), 11) << operador.vistas.join(u" | "_s).toStdString();
@@ -498,4 +517,30 @@ TEST_F(Turno, RecusaPelaBalancaUmaVezPorPeca)
     EXPECT_TRUE(pesos(1002).isEmpty());
     clicar(t.Edit6);
     EXPECT_EQ(foco(), t.Edit6);
+}
+
+// "&Retornar Matéria-Prima" opens the terminal's serial scale as the station
+// does: "COM1" through the workstation's port mapping, no warning.
+TEST_F(Turno, RetornoAbreABalancaPeloMapaDePortas)
+{
+    TF_PesagemDesossaDetalhe& t = abrir(2, 2001);
+    Operador operador;
+    bool retorno = false;
+    bool balancaAberta = false;
+    operador.aoVer = [&](QWidget* janela) {
+        auto* tela = qobject_cast<TF_PesagemDesossaRetorno*>(janela);
+        if (!tela)
+            return;
+        retorno = true;
+        for (LeitorBalanca* porta : tela->findChildren<LeitorBalanca*>())
+            balancaAberta = balancaAberta || porta->aberto();
+        QTimer::singleShot(0, tela, [tela] { tela->reject(); });
+    };
+    QWidget* botao = t.findChild<QWidget*>(u"btnRetornarMateriaPrima"_s);
+    ASSERT_TRUE(botao && botao->isVisible());
+    clicar(botao);
+    ASSERT_TRUE(esperar([&] { return retorno; }));
+    EXPECT_TRUE(balancaAberta);
+    for (const QString& vista : std::as_const(operador.vistas))
+        EXPECT_FALSE(vista.contains(u"não existe"_s)) << vista.toStdString();
 }

@@ -207,6 +207,7 @@ void BalancaEstacao::balancaPerdida(const QString& porta)
     p.balancaAusente = true;
     p.Peso_Gravar = 0;
     p.estavelExibido = false;
+    p.leituraEstavel = false;
     p.brutoExibido = u"---"_s;
     p.liquidoExibido = u"---"_s;
     p.corLiquido = QColor();
@@ -266,7 +267,7 @@ void BalancaEstacao::aoReceberQuadro(const QString& quadro, bool serial)
     // it was read (an unreadable answer keeps the previous weight, which
     // must never be recorded again; one whose stability character says
     // "moving" is not a weighing either).
-    if (!serial || !p.balancaPrix() || !m_estado.tela.f1Aberta)
+    if (!serial || !p.balancaPrix() || !m_estado.tela.f1Aberta || aguardandoPrix())
         return;
     if (!generica || m_terminal->prixConfirmavel(quadro)) {
         emit confirmarPelaBalanca(p.Peso_Gravar);
@@ -303,6 +304,7 @@ void BalancaEstacao::aplicarGenerica(const LeituraBalanca& r)
 {
     EstadoPesagem& p = *m_estado.pesagem;
     const double peso = r.bruto;
+    p.leituraEstavel = r.estavel;
     // The scale emptied (nothing but its tares on it): the next stable piece
     // may be confirmed by the scale again.
     if (r.legivel && (peso < 1 || peso - p.taraTotal() <= 0))
@@ -344,6 +346,7 @@ void BalancaEstacao::aplicarFixa(const LeituraBalanca& r)
     EstadoPesagem& p = *m_estado.pesagem;
     if (!p.Pesando || !r.usada)
         return;
+    p.leituraEstavel = r.estavel;
     if (r.legivel) {
         if (r.bruto < 1 || r.bruto - p.taraTotal() <= 0)
             p.aguardandoBalancaVazia = false;

@@ -68,6 +68,8 @@ EstacaoPesagem::EstacaoPesagem(const ContextoPainel& painel, DialogosEstacao& di
             [this] { CheckBox2Click(m_pesagem->manualF12); });
     connect(m_balanca, &BalancaEstacao::focarPesoDigitado, this,
             [this] { emit focar(Controle::Peso); });
+    connect(m_leitor.get(), &LeitorCodigoBarras::leituraDescartada, this,
+            &EstacaoPesagem::leituraDescartada);
 }
 
 EstacaoPesagem::~EstacaoPesagem()
@@ -613,15 +615,20 @@ void EstacaoPesagem::Edit6Enter(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         return;
-    m_leitor->LerCodigoBarraAcumulado(texto);
-    // Edit6Exit: with a keyboard reader the manual box is ticked again (its
-    // click focuses the label field), so the next scan lands in the label
-    // field whatever the read did with the focus.
+    // Edit6Exit: with a keyboard reader in the manual box the flags of the
+    // previous read are reset before the handler; afterwards the manual box
+    // is ticked again (its click focuses the label field), so the next scan
+    // lands in the label field whatever the read did with the focus.
     EstadoPesagem& l = *m_pesagem;
     const int forma = m_estado.tela.formaEntrada;
     const bool leitorTeclado = (forma == FormaEntradaEstacao::FormaLeitor ||
                                 forma == FormaEntradaEstacao::FormaLeitorBalanca) &&
                                l.parametroPeriferico.TipoLeitor == u"L"_s;
+    if (leitorTeclado && l.manualF12) {
+        l.leitor_usb = false;
+        m_estado.erroUSB = false;
+    }
+    m_leitor->LerCodigoBarraAcumulado(texto);
     if (m_estado.erroUSB) {
         m_estado.tela.textoEtiqueta.clear();
         m_estado.tela.edit6Habilitado = true;
@@ -680,6 +687,16 @@ void EstacaoPesagem::iniciarPesagemAposLeitura()
         l.confirmaHabilitado = true;
         B_ConfirmaClick();
     }
+    emit telaAlterada();
+}
+
+void EstacaoPesagem::leituraDescartada(const QString& codigo)
+{
+    m_estado.tela.mensagem = tr("O código %1 não foi lido (chegou durante outra leitura ou com uma "
+                                "mensagem aberta). Leia-o novamente.")
+                                 .arg(codigo);
+    m_estado.tela.mensagemVisivel = true;
+    TocarSom(1);
     emit telaAlterada();
 }
 

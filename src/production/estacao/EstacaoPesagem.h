@@ -117,6 +117,11 @@ public:
     // The hook rack is being read (lendo_gancheira).
     bool lendo_gancheira = false;
 
+    // A code read that could not be processed (another read or a message
+    // was under way): the error sound, and the message line asks for it
+    // again.
+    void leituraDescartada(const QString& codigo);
+
     void AtualizaGrids();
     // `historicoLido`: the history (Q_Principal) was just read by
     // AtualizaGrids and is not read again.

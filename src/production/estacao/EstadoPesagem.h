@@ -54,6 +54,9 @@ public:
     QString liquidoExibido;          // Label22, "###0.000"
     QColor corLiquido;               // Label22's colour
     bool estavelExibido = false;     // the stable mark: the last reading shown is stable
+    // The scale's last reading was stable, whether or not it was shown
+    // (objBalanca.PesoEstavel: the label reading looks at it).
+    bool leituraEstavel = false;
     QString pesoDigitado;            // Edit2, as the station last put it there
     quint64 revisaoPesoDigitado = 0; // counts what the station put in Edit2
     void definirPesoDigitado(const QString& texto)

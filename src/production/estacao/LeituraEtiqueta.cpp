@@ -432,7 +432,7 @@ void LeituraEtiqueta::processarEtiqueta(const CodigoEtiqueta& c)
     // 17. The code confirmed last, read again while the scale still holds a
     // stable weight: that weight is the piece already recorded, not a new
     // weighing (the scale confirms again only after the piece has left it).
-    if (aceito && !m_e.v_erro && !m_codBarra.isEmpty() && m_l.estavelExibido &&
+    if (aceito && !m_e.v_erro && !m_codBarra.isEmpty() && m_l.leituraEstavel &&
         m_e.vUltimoCodigoBarraConfirmado == m_codBarra)
         m_l.Nova_Pesagem = false;
     // A refused code never stays in the label field as if it had been read

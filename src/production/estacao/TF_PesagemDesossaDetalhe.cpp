@@ -31,6 +31,7 @@
 #include "TF_PesquisaGlobal5.h"
 #include "TotaisEstacao.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,10 +49,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -1136,8 +1139,80 @@ void TF_PesagemDesossaDetalhe::done(int resultado)
         m_estacao->fechar();
 }
 
+// A message window over the station: the modal window on top of it, with
+// nothing to type in (the operator message window has no parent of its own).
+bool TF_PesagemDesossaDetalhe::janelaDeMensagem(QWidget* janela) const
+{
+    if (!janela || janela == this || !isVisible() || janela != QApplication::activeModalWidget())
+        return false;
+    return janela->findChildren<QLineEdit*>().isEmpty() &&
+           janela->findChildren<QAbstractSpinBox*>().isEmpty() &&
+           janela->findChildren<QTextEdit*>().isEmpty() &&
+           janela->findChildren<QPlainTextEdit*>().isEmpty();
+}
+
+// A keyboard reader scanning while a message window is up: its characters
+// would answer the window (a message box takes a plain letter as its
+// buttons' mnemonic) and its Enter would close it, and the code would be
+// lost. The characters are kept out of the window; the Enter that ends
+// them is the code, refused with the error sound and told on the message
+// line, the window still up.
+bool TF_PesagemDesossaDetalhe::leituraNaMensagem(QWidget* alvo, QKeyEvent* k)
+{
+    QWidget* janela = alvo ? alvo->window() : nullptr;
+    if (!janelaDeMensagem(janela)) {
+        m_leituraNaMensagem.clear();
+        return false;
+    }
+    if (janela != m_janelaLeitura) {
+        m_janelaLeitura = janela;
+        m_leituraNaMensagem.clear();
+    }
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mod != Qt::NoModifier)
+        return false;
+    const QString texto = k->text();
+    if (texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isSpace()) {
+        m_leituraNaMensagem += texto;
+        return true;
+    }
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        const QString codigo = m_leituraNaMensagem;
+        m_leituraNaMensagem.clear();
+        if (codigo.size() < 3)
+            return false; // an Enter of the operator's, perhaps after a stray key
+        m_estacao->leituraDescartada(codigo);
+        return true;
+    }
+    return false;
+}
+
 bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* e)
 {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && m_pronta) {
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (w && w->window() != this && janelaDeMensagem(w->window())) {
+            // Each key once: as the window's focused control gets it.
+            if (w != w->window()->focusWidget() && w != w->window())
+                return TCF_PesagemDesossaDetalhe::eventFilter(objeto, e);
+            if (e->type() == QEvent::ShortcutOverride) {
+                // A plain printable key never goes to the window's
+                // shortcuts while a code may be coming.
+                auto* k = static_cast<QKeyEvent*>(e);
+                const Qt::KeyboardModifiers mod =
+                    k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+                if (mod == Qt::NoModifier && k->text().size() == 1 && k->text().at(0).isPrint() &&
+                    !k->text().at(0).isSpace()) {
+                    e->accept();
+                    return false;
+                }
+                return TCF_PesagemDesossaDetalhe::eventFilter(objeto, e);
+            }
+            if (leituraNaMensagem(w, static_cast<QKeyEvent*>(e)))
+                return true;
+            return TCF_PesagemDesossaDetalhe::eventFilter(objeto, e);
+        }
+    }
     if (e->type() == QEvent::KeyPress && m_pronta) {
         auto* w = qobject_cast<QWidget*>(objeto);
         auto* k = static_cast<QKeyEvent*>(e);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <QList>
+#include <QPointer>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -19,6 +20,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -188,6 +190,8 @@ private:
     void atualizarTotais();
     void focarControle(EstacaoPesagem::Controle controle);
     int mostrarCaixa(int icone, const QString& texto, int botoes);
+    bool janelaDeMensagem(QWidget* janela) const;
+    bool leituraNaMensagem(QWidget* alvo, QKeyEvent* k);
 
     std::unique_ptr<ParadaEstacao> m_parada; // the panel's stop control, while it exists
     std::unique_ptr<MontagemEstacao> m_montagem;
@@ -199,6 +203,9 @@ private:
     bool m_sincronizando = false;
     bool m_pronta = false;
     quint64 m_revisaoPesoDigitado = ~quint64(0); // the station's weight field shown
+    // Keys of a code typed while a message window is up (leituraNaMensagem).
+    QString m_leituraNaMensagem;
+    QPointer<QWidget> m_janelaLeitura;
     // Totals labels: [row registered/remaining][column product/op/day][qty/unit/weight]
     QLabel* m_totais[2][3][3] = {};
     QLabel* m_titulosTotais[5] = {};

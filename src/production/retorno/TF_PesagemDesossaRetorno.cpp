@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <memory>
 #include <QShortcut>
 #include <QToolButton>
 #include <QSpinBox>
@@ -403,17 +404,23 @@ void TF_PesagemDesossaRetorno::edtManualIDExit()
                             (!m_balanca->temBalanca() || m_balanca->confirmaHabilitado()));
 }
 
-void TF_PesagemDesossaRetorno::imprimir(const TEtiqueta& requisicao)
+void TF_PesagemDesossaRetorno::imprimir(const TEtiqueta& requisicao, const QString& feito)
 {
     TEtiqueta e = requisicao;
     e.tela = this;
-    e.mostrarMensagem = [this](const QString& t, int tamanho, bool) {
+    // Whether the worker said anything (a refusal, a printer that failed).
+    auto falou = std::make_shared<bool>(false);
+    e.mostrarMensagem = [this, falou](const QString& t, int tamanho, bool) {
+        *falou = true;
         avisar(t, tamanho);
     };
-    e.aoTerminar = [this](const TEtiqueta&) {
+    e.aoTerminar = [this, falou, feito](const TEtiqueta&) {
         // Only the grid: a label already read for the next weighing stays.
         --m_pendentes;
         atualizarGrade();
+        // Said on the message line: a window could swallow the next scan.
+        if (!*falou && !feito.isEmpty())
+            lblMensagem->setText(feito);
     };
     ++m_pendentes;
     TGeraEtiquetaTesteira::CriarEtq(e);
@@ -507,7 +514,8 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
     if (motivo == 0)
         return;
     imprimir(
-        m_retorno.requisicao(PesagemRetorno::pedidoSegundaVia(retorno, motivo), m_porta, usuario));
+        m_retorno.requisicao(PesagemRetorno::pedidoSegundaVia(retorno, motivo), m_porta, usuario),
+        tr("Segunda via da etiqueta %1 impressa.").arg(retorno.numeroCaixa));
 }
 
 } // namespace desossa

@@ -104,7 +104,9 @@ protected:
 
 private:
     void avisar(const QString& texto, int tamanho);
-    void imprimir(const TEtiqueta& requisicao);
+    // `feito`: what the message line says once the label is out (empty:
+    // nothing).
+    void imprimir(const TEtiqueta& requisicao, const QString& feito = QString());
     void atualizarGrade();
     void mostrarPeso();
     void fecharDispositivos();
