@@ -111,7 +111,7 @@ struct TerminalSemTela
         l.pesoDigitado = peso;
         l.confirmaHabilitado = true;
         l.Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = confirmacao.materiaPrima();
+        MateriaPrimaConfirmacao& mp = montagem.leituraEtiqueta().materiaPrima();
         mp.id_lote_entrada = idLote;
         mp.CodBarra = numero;
         mp.Q_LoteEntrada.idLoteEntrada = idLote;

@@ -108,7 +108,7 @@ protected:
         s.pesagem().pesoDigitado = u"20.210"_s;
         s.pesagem().confirmaHabilitado = true;
         s.pesagem().Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = confirmacao.materiaPrima();
+        MateriaPrimaConfirmacao& mp = s.leituraEtiqueta().materiaPrima();
         mp.id_lote_entrada = 510;
         mp.CodBarra = u"00010010"_s;
         mp.Q_LoteEntrada.idLoteEntrada = 510;

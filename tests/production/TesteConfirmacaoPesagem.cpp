@@ -249,7 +249,7 @@ protected:
         s.pesagem().pesoDigitado = peso;
         s.pesagem().confirmaHabilitado = true;
         s.pesagem().Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = c.materiaPrima();
+        MateriaPrimaConfirmacao& mp = s.leituraEtiqueta().materiaPrima();
         mp.id_lote_entrada = idLote;
         mp.CodBarra = numero;
         mp.Q_LoteEntrada.idLoteEntrada = idLote;
@@ -260,7 +260,7 @@ protected:
     void duasEtiquetasDaGancheira()
     {
         estacao->produto().taras().definirPecasGancheira(2);
-        MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        MateriaPrimaConfirmacao& mp = estacao->leituraEtiqueta().materiaPrima();
         mp.LeuEtiquetaRastreabilidade = true;
         mp.tipo_peca = 1;
         mp.leituraEtiquetasAberta = true;
@@ -368,8 +368,8 @@ TEST_F(Confirmacao, VerificacoesNaOrdemComSuasMensagens)
          u"É necessário informar o codigo de barras de rastreabilidade para a forma entrada "
          u"Leitor/Balança!"_s},
         {"composto fora de leitor e balança",
-         [](EstacaoPesagem&, ConfirmacaoPesagem& c) {
-             c.materiaPrima().LeuProdutoCompostoBalanca = true;
+         [](EstacaoPesagem& s, ConfirmacaoPesagem&) {
+             s.leituraEtiqueta().materiaPrima().LeuProdutoCompostoBalanca = true;
          },
          u"É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
          u"com produto composto!"_s},
@@ -894,7 +894,7 @@ TEST_F(Confirmacao, ProdutoCompostoDeTerceiroConsumidoComOQuarteio)
         pesoDaBalanca(s, 48.5, u"1006"_s);
         s.estado().tela.formaEntrada = 3;
         s.estado().tela.textoEtiqueta = u"00010012"_s;
-        MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        MateriaPrimaConfirmacao& mp = estacao->leituraEtiqueta().materiaPrima();
         mp.LeuProdutoCompostoBalanca = true;
         mp.CodBarra = u"00010012"_s;
         mp.id_lote_entrada = 512;

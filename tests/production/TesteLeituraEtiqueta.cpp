@@ -193,7 +193,7 @@ protected:
             estacao->leitor().DataPacketLeitorPacket(nullptr, etiqueta);
         else
             digitar(etiqueta);
-        ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote)
+        ASSERT_TRUE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote)
             << dialogos.textos.join(u" | "_s).toStdString();
         estacao->pesagem().Peso_Gravar = peso;
         estacao->pesagem().Nova_Pesagem = true;
@@ -531,7 +531,7 @@ TEST_F(Leitura, EtiquetaDeQuartoNoLeitorEBalanca)
     ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
     digitar(u"R000000000100211"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-    const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+    const MateriaPrimaConfirmacao& mp = leitura->materiaPrima();
     EXPECT_EQ(mp.id_registro_abate, 1002);
     EXPECT_EQ(mp.banda, 1);
     EXPECT_EQ(mp.tipo_peca, 1);
@@ -632,7 +632,7 @@ TEST_F(Leitura, EtiquetaDeRastreabilidadeJaLida)
         ASSERT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
         const int antes = pesagens(c.ordem);
         digitar(c.codigo);
-        const MateriaPrimaConfirmacao& mp = confirmacao->materiaPrima();
+        const MateriaPrimaConfirmacao& mp = leitura->materiaPrima();
         if (c.mensagem.isEmpty()) {
             EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
             EXPECT_TRUE(s.estado().tela.f1Aberta);
@@ -659,8 +659,8 @@ TEST_F(Leitura, CaixaCompostaDoDemo)
     EstacaoPesagem& s = abrir(2, 2009, 3);
     digitar(u"00010012"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-    EXPECT_TRUE(confirmacao->materiaPrima().LeuProdutoCompostoBalanca);
-    EXPECT_EQ(confirmacao->materiaPrima().id_lote_entrada, 512);
+    EXPECT_TRUE(leitura->materiaPrima().LeuProdutoCompostoBalanca);
+    EXPECT_EQ(leitura->materiaPrima().id_lote_entrada, 512);
     EXPECT_EQ(s.estado().codigoProduto, u"1006"_s);
     EXPECT_TRUE(s.estado().tela.f1Aberta);
 
@@ -840,7 +840,7 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
     EstacaoPesagem& s = abrir(1, 1002, 3);
     digitar(u"P502"_s);
     EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-    EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletTendal);
+    EXPECT_TRUE(leitura->materiaPrima().vLendoPalletTendal);
     EXPECT_EQ(s.estado().codigoProduto, u"1003"_s);
     EXPECT_EQ(pesagens(1002), 0);
 
@@ -857,7 +857,7 @@ TEST_F(Leitura, PalletTendalPesadoInteiro)
     EXPECT_EQ(consumidas(u"12, 15, 22, 25"_s), 4);
     EXPECT_FALSE(
         valor(u"SELECT data_desmontagem FROM korva_pcp.pallet WHERE id_pallet = 502"_s).isNull());
-    EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletTendal);
+    EXPECT_FALSE(leitura->materiaPrima().vLendoPalletTendal);
     pronta();
 }
 
@@ -875,14 +875,14 @@ TEST_F(Leitura, PalletAgrupadoPorLotePesado)
         dialogos.textos.clear();
         digitar(etiqueta);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-        EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_TRUE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
         s.pesagem().Peso_Gravar = peso;
         s.pesagem().Nova_Pesagem = true;
         s.pesagem().confirmaHabilitado = true;
         s.B_ConfirmaClick();
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_FALSE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         pronta();
     };
 
@@ -950,14 +950,14 @@ TEST_F(Leitura, PalletAgrupadoPorLoteRecusadoInteiro)
             executar(caso.antes);
         EstacaoPesagem& s = abrir(2, 2001, 3);
         digitar(u"OP00000011100001004"_s);
-        ASSERT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        ASSERT_TRUE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         s.pesagem().Peso_Gravar = caso.peso;
         s.pesagem().Nova_Pesagem = true;
         s.pesagem().confirmaHabilitado = true;
         dialogos.textos.clear();
         s.B_ConfirmaClick();
         EXPECT_EQ(dialogos.textos, QStringList{caso.mensagem});
-        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_FALSE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         EXPECT_EQ(pesagens(2001), 0);
         EXPECT_EQ(consumidas(u"531, 532, 533"_s), 0);
         EXPECT_EQ(valor(u"SELECT count(*) FROM korva_pcp.lote_entrada WHERE id_tabela_pcp = 111"_s)
@@ -1031,7 +1031,7 @@ TEST_F(Leitura, PesagemAgrupadaSemLimitesDePeso)
                         u"id_ordem_producao = 2001 AND peso = 8"_s)
                       .toInt(),
                   caso.mensagem.isEmpty() ? 1 : 0);
-        EXPECT_FALSE(confirmacao->materiaPrima().pesagemAgrupadaPorLote);
+        EXPECT_FALSE(leitura->materiaPrima().pesagemAgrupadaPorLote);
     }
 }
 
@@ -1064,7 +1064,7 @@ TEST_F(Leitura, EtiquetaAgrupadaLevaAListaDeOrdens)
         s.pesagem().brutoExibido = u"30.000"_s;
         digitar(caso.etiqueta);
         EXPECT_TRUE(dialogos.textos.isEmpty()) << dialogos.textos.join(u" | "_s).toStdString();
-        EXPECT_TRUE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_TRUE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         EXPECT_EQ(s.estado().idOrdemEstacao(), caso.ordem);
         EXPECT_EQ(s.estado().codigoProduto, u"1004"_s);
         EXPECT_DOUBLE_EQ(s.produto().taras().taraCarretilha(), 0);
@@ -1287,7 +1287,7 @@ TEST_F(Leitura, PalletAgrupadoPorRecepcaoRecusadoInteiro)
         EXPECT_EQ(pesagens(2006), 0);
         EXPECT_EQ(valor(estado).toString(), intacto);
         EXPECT_NEAR(saldoEstoque(), saldo, 1e-9);
-        EXPECT_FALSE(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote);
+        EXPECT_FALSE(leitura->materiaPrima().vLendoPalletAgrupadoPorLote);
         pronta();
         (void)s;
     }
@@ -1373,7 +1373,7 @@ TEST_F(Leitura, BotaoOpPesquisaEtiquetaAgrupada)
         leitura->btnOpClick();
         EXPECT_EQ(pesquisou, caso.pesquisou);
         EXPECT_EQ(dialogos.textos.join(u" | "_s), caso.mensagem);
-        EXPECT_EQ(confirmacao->materiaPrima().vLendoPalletAgrupadoPorLote, caso.listada);
+        EXPECT_EQ(leitura->materiaPrima().vLendoPalletAgrupadoPorLote, caso.listada);
     }
 }
 
@@ -1413,7 +1413,7 @@ TEST_F(Leitura, BotaoOpNaTela)
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(etiquetas.contains(u"OP00000030200001003"_s))
         << etiquetas.join(u","_s).toStdString();
-    EXPECT_TRUE(tela.confirmacao().materiaPrima().vLendoPalletAgrupadoPorLote);
+    EXPECT_TRUE(tela.leituraEtiqueta().materiaPrima().vLendoPalletAgrupadoPorLote);
     EXPECT_EQ(tela.estacao().estado().codigoProduto, u"1003"_s);
     tela.reject();
 }
@@ -1692,8 +1692,8 @@ TEST_F(Leitura, GancheiraDeQuartosComEtiquetasLidas)
     EXPECT_FALSE(s.estado().tela.f1Aberta);
     digitar(u"R000000000100221"_s);
     EXPECT_EQ(mostradas, (QList<QPair<int, bool>>{{2, false}, {2, true}}));
-    ASSERT_EQ(confirmacao->materiaPrima().etiquetasLidas.size(), 2);
-    EXPECT_EQ(confirmacao->materiaPrima().etiquetasLidas.at(1).banda, 2);
+    ASSERT_EQ(leitura->materiaPrima().etiquetasLidas.size(), 2);
+    EXPECT_EQ(leitura->materiaPrima().etiquetasLidas.at(1).banda, 2);
     EXPECT_TRUE(s.estado().tela.f1Aberta);
 
     dialogos.textos.clear();

@@ -11,6 +11,7 @@
 #include "ConsultasEstacao.h"
 #include "DialogosEstacao.h"
 #include "EstacaoPesagem.h"
+#include "LeituraEtiqueta.h"
 #include "MontagemEstacao.h"
 #include "EstadoEstacao.h"
 #include "EstadoPesagem.h"
@@ -199,7 +200,7 @@ TEST_F(PapeisOperador, TelasFuncionamParaOperador)
         s.pesagem().pesoDigitado = u"20.210"_s;
         s.pesagem().confirmaHabilitado = true;
         s.pesagem().Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = conf.materiaPrima();
+        MateriaPrimaConfirmacao& mp = montagem.leituraEtiqueta().materiaPrima();
         mp.id_lote_entrada = 510;
         mp.CodBarra = u"00010010"_s;
         mp.Q_LoteEntrada.idLoteEntrada = 510;

@@ -149,7 +149,7 @@ protected:
         m_estacao->pesagem().pesoDigitado = peso;
         m_estacao->pesagem().confirmaHabilitado = true;
         m_estacao->pesagem().Nova_Pesagem = true;
-        MateriaPrimaConfirmacao& mp = m_confirmacao->materiaPrima();
+        MateriaPrimaConfirmacao& mp = m_montagem->leituraEtiqueta().materiaPrima();
         mp.id_lote_entrada = id;
         mp.CodBarra = numero;
         mp.Q_LoteEntrada.idLoteEntrada = id;

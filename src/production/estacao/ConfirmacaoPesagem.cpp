@@ -119,6 +119,8 @@ struct Recusa
 
 struct ConfirmacaoPesagem::Contexto
 {
+    explicit Contexto(MateriaPrimaConfirmacao& materiaPrima) : mp(materiaPrima) {}
+    MateriaPrimaConfirmacao& mp; // the raw material read, confirmed
     PesoConfirmacao peso;
     bool pacoteBalanca = false;
     bool pesoDigitado = false; // W is the weight field's (step 14)
@@ -205,7 +207,7 @@ bool ConfirmacaoPesagem::liberar(const QString& texto, int fonte, bool comLibera
     return LiberacaoPesoEstacao::liberar(m_e, texto, fonte, comLiberacao, m_base);
 }
 
-void ConfirmacaoPesagem::recusar(const QString& texto, int fonte)
+void ConfirmacaoPesagem::recusar(Contexto& c, const QString& texto, int fonte)
 {
     m_estacao.TocarSom(1);
     m_e.dialogos->mensagemOperador(texto, fonte);
@@ -213,21 +215,22 @@ void ConfirmacaoPesagem::recusar(const QString& texto, int fonte)
     const bool formaLeitor = m_e.tela.formaEntrada == 2 || m_e.tela.formaEntrada == 3;
     if (m_l.manualF12 && formaLeitor && m_l.parametroPeriferico.TipoLeitor != u"S"_s)
         m_e.erroUSB = true;
-    if (m_mp.lendo_gancheira)
-        m_mp.erroEtqGancheira = true;
+    if (c.mp.lendo_gancheira)
+        c.mp.erroEtqGancheira = true;
 }
 
-bool ConfirmacaoPesagem::B_ConfirmaClick(const PesoConfirmacao& peso)
+bool ConfirmacaoPesagem::B_ConfirmaClick(const PesoConfirmacao& peso,
+                                         MateriaPrimaConfirmacao& materiaPrima)
 {
     m_idas = 0;
-    Contexto c;
+    Contexto c(materiaPrima);
     c.peso = peso;
     c.pacoteBalanca = peso.pelaBalanca;
     c.forma = m_e.tela.formaEntrada;
     m_e.v_erro = false;
     // The code of this weighing: the reset after the writes clears CodBarra
     // before the weighing is remembered as the last one confirmed.
-    const QString codigo = m_mp.CodBarra;
+    const QString codigo = c.mp.CodBarra;
     bool gravou = false;
     if (verificar(c)) {
         if (!c.irParaReset) {
@@ -259,7 +262,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
                 l.Pesando = false;
                 m_estacao.balanca().enviarComandoPrix();
             } else {
-                recusar(tr("É Necessário abrir a pesagem! "), 27);
+                recusar(c, tr("É Necessário abrir a pesagem! "), 27);
             }
             return false;
         }
@@ -302,7 +305,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
                          ids.join(u", "_s)),
                 18);
             e.v_erro = true;
-            e.vUltimoCodigoBarraConfirmado = m_mp.CodBarra;
+            e.vUltimoCodigoBarraConfirmado = c.mp.CodBarra;
             return false;
         }
         m_recepcionados.insert({idOrdem, e.codigoProduto.trimmed()});
@@ -326,7 +329,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         q.bind(u"id_tabela_pcp"_s, idTabela);
         q.abrir();
         if (!q.eof() && q.campo(0).toString() == u"C"_s) {
-            recusar(tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27);
+            recusar(c, tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27);
             return false;
         }
     }
@@ -335,41 +338,41 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     const bool leitorTeclado = l.parametroPeriferico.TipoLeitor != u"S"_s;
     if ((e.tela.edit6Habilitado || !leitorTeclado) && e.tela.panelEtiquetaVisivel &&
         e.tela.textoEtiqueta.trimmed().isEmpty()) {
-        recusar(tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a "
+        recusar(c, tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a "
                    "pesagem! "),
                 27);
         return false;
     }
 
     // 7. Tendal pallet.
-    if (m_mp.vLendoPalletTendal) {
+    if (c.mp.vLendoPalletTendal) {
         m_leitura->consumirPalletTendal(c.peso.balanca);
         return false;
     }
 
     // 8., 9.
     const int quebraFrio = inteiro(e.Q_Parametros.value(u"utiliza_quebra_frio_desossa"_s));
-    if (c.forma == 3 && !m_mp.LeuEtiquetaRastreabilidade && !m_mp.LeuProdutoCompostoBalanca &&
-        !m_mp.vLendoPalletAgrupadoPorLote && quebraFrio == 0) {
-        recusar(tr("É necessário informar o codigo de barras de rastreabilidade para a forma "
+    if (c.forma == 3 && !c.mp.LeuEtiquetaRastreabilidade && !c.mp.LeuProdutoCompostoBalanca &&
+        !c.mp.vLendoPalletAgrupadoPorLote && quebraFrio == 0) {
+        recusar(c, tr("É necessário informar o codigo de barras de rastreabilidade para a forma "
                    "entrada Leitor/Balança!"),
                 27);
         return false;
     }
-    if (m_mp.LeuProdutoCompostoBalanca && c.forma != 3) {
-        recusar(tr("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de "
+    if (c.mp.LeuProdutoCompostoBalanca && c.forma != 3) {
+        recusar(c, tr("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de "
                    "terceiro com produto composto!"),
                 27);
         return false;
     }
     // 10.
     if (e.codigoProduto.trimmed().isEmpty()) {
-        recusar(tr("É necessário informar o produto!"), 27);
+        recusar(c, tr("É necessário informar o produto!"), 27);
         return false;
     }
     // 11.
     if (!l.confirmaHabilitado) {
-        e.vUltimoCodigoBarraConfirmado = m_mp.CodBarra;
+        e.vUltimoCodigoBarraConfirmado = c.mp.CodBarra;
         return false;
     }
     // 12.
@@ -387,19 +390,19 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         mp.operacao = p.ordem.operacao;
         mp.formaMovimentacao = e.vFormaMovimentacao;
         mp.formaEntrada = c.forma;
-        mp.lendoGancheira = m_mp.lendo_gancheira;
+        mp.lendoGancheira = c.mp.lendo_gancheira;
         mp.habilitadoUE = e.habilitadoUE;
-        mp.caixa.idLoteEntrada = m_mp.Q_LoteEntrada.idLoteEntrada;
+        mp.caixa.idLoteEntrada = c.mp.Q_LoteEntrada.idLoteEntrada;
         mp.caixa.numeroCaixa =
-            m_mp.Q_LoteEntrada.idLoteEntrada != 0 ? m_mp.Q_LoteEntrada.numeroCaixa : m_mp.CodBarra;
-        mp.caixa.idItemTabelaPcp = m_mp.Q_LoteEntrada.idItemTabelaPcp;
-        mp.idRegistroAbate = m_mp.id_registro_abate;
-        mp.idCarcacaPesagem = m_mp.id_carcaca_pesagem;
-        mp.minimoMesesCronologia = m_mp.minimoMesesCronologia;
-        mp.maximoMesesCronologia = m_mp.maximoMesesCronologia;
+            c.mp.Q_LoteEntrada.idLoteEntrada != 0 ? c.mp.Q_LoteEntrada.numeroCaixa : c.mp.CodBarra;
+        mp.caixa.idItemTabelaPcp = c.mp.Q_LoteEntrada.idItemTabelaPcp;
+        mp.idRegistroAbate = c.mp.id_registro_abate;
+        mp.idCarcacaPesagem = c.mp.id_carcaca_pesagem;
+        mp.minimoMesesCronologia = c.mp.minimoMesesCronologia;
+        mp.maximoMesesCronologia = c.mp.maximoMesesCronologia;
         ++m_idas;
         const VerificacaoDestino v =
-            m_destino->verificarExigenciasDestino(mp, QString::number(m_mp.banda));
+            m_destino->verificarExigenciasDestino(mp, QString::number(c.mp.banda));
         if (!v.aceita) {
             if (v.somErro)
                 m_estacao.TocarSom(1);
@@ -412,7 +415,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
             if (v.erroLeitor && l.manualF12 && leitorTeclado)
                 e.erroUSB = true;
             if (v.erroEtqGancheira)
-                m_mp.erroEtqGancheira = true;
+                c.mp.erroEtqGancheira = true;
             e.v_erro = true;
             return false;
         }
@@ -428,7 +431,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     if (c.pesoDigitado) {
         const std::optional<double> digitado = PesoConfirmacao::lerDigitado(c.peso.digitado);
         if (!digitado) {
-            recusar(tr("Peso inválido! Informe um peso maior que zero."), 27);
+            recusar(c, tr("Peso inválido! Informe um peso maior que zero."), 27);
             return false;
         }
         c.W = *digitado;
@@ -452,11 +455,11 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         (e.exigeMateriaPrimaOP == 1 || e.versaoControleEstoque == 2)) {
         e.dialogos->mensagemOperador(tr("Operação não Permitida! Quantidade de peças esgotada! "),
                                      27);
-        if (m_mp.lendo_gancheira) {
-            m_mp.erroEtqGancheira = true;
+        if (c.mp.lendo_gancheira) {
+            c.mp.erroEtqGancheira = true;
             e.tela.edit6Habilitado = true;
             e.tela.textoEtiqueta.clear();
-            m_mp.CodBarra.clear();
+            c.mp.CodBarra.clear();
         }
         l.Pesando = false;
         e.erroUSB = true;
@@ -465,7 +468,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     }
 
     // 16. Lot-grouped pallet.
-    if (m_mp.vLendoPalletAgrupadoPorLote) {
+    if (c.mp.vLendoPalletAgrupadoPorLote) {
         m_leitura->consumirPalletAgrupadoPorLote(c.W);
         e.tela.textoEtiqueta.clear();
         if (c.forma == 3 && leitorTeclado && l.manualF12)
@@ -476,11 +479,11 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
     // 17. The weight itself: a number with the scale's three decimals, above
     // zero; anything else is refused before an id is taken or a row written.
     if (!DivisaoPeso::emGramas(c.W, nullptr)) {
-        recusar(tr("Peso inválido! O peso tem mais de 3 casas decimais."), 27);
+        recusar(c, tr("Peso inválido! O peso tem mais de 3 casas decimais."), 27);
         return false;
     }
     if (c.W <= 0) {
-        recusar(tr("Peso inválido! Informe um peso maior que zero."), 27);
+        recusar(c, tr("Peso inválido! Informe um peso maior que zero."), 27);
         return false;
     }
     c.P = DivisaoPeso::pesoPeca(c.W, c.N);
@@ -514,7 +517,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
         q.bind(u"codigo_produto"_s, codigoLido);
         q.abrir();
         if (q.eof()) {
-            recusar(tr("Produto %1 não cadastrado!").arg(codigoLido), 27);
+            recusar(c, tr("Produto %1 não cadastrado!").arg(codigoLido), 27);
             return false;
         }
         ProdutoLido lido;
@@ -540,7 +543,7 @@ bool ConfirmacaoPesagem::verificar(Contexto& c)
 
     // 20. Weight limits (none for a lot-grouped weighing).
     const bool semLimite = c.forma == 1 || c.forma == 2 || (c.gancheira && c.N != 1) ||
-                           m_mp.pesagemAgrupadaPorLote;
+                           c.mp.pesagemAgrupadaPorLote;
     if (!semLimite && (c.P < c.minimo || c.P > c.maximo)) {
         if (e.tela.f1Aberta) {
             // The weighing closes; the refused weight stays on the display
@@ -597,7 +600,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     l.Nova_Pesagem = false;
     l.confirmaHabilitado = l.confirmaLivre();
     if (c.forma == 0)
-        m_mp.id_lote_entrada = 0;
+        c.mp.id_lote_entrada = 0;
 
     const QSqlDatabase db = BaseDados::obter(m_base);
     bool gravou = false;
@@ -630,8 +633,8 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
 
         const QList<double> pesos = DivisaoPeso::dividir(c.W, c.N);
         const QString codigo = e.codigoProduto.trimmed();
-        const bool multiEtiqueta = c.forma == 3 && c.N > 1 && m_mp.leituraEtiquetasAberta &&
-                                   !m_mp.etiquetasLidas.isEmpty();
+        const bool multiEtiqueta = c.forma == 3 && c.N > 1 && c.mp.leituraEtiquetasAberta &&
+                                   !c.mp.etiquetasLidas.isEmpty();
         QSet<double> consumidas;
         QList<QString> caixasNovas;
 
@@ -659,28 +662,28 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 c.idPesagem = sequencia("KORVA_PEC.SQ_PESAGEM_DESOSSA");
             const EtiquetaLidaConfirmacao* linha = nullptr;
             if (multiEtiqueta)
-                for (const auto& r : m_mp.etiquetasLidas)
+                for (const auto& r : c.mp.etiquetasLidas)
                     if (r.idEtiqueta == i)
                         linha = &r;
-            const double registroAbate = linha ? linha->idRegistroAbate : m_mp.id_registro_abate;
-            const int banda = linha ? linha->banda : m_mp.banda;
+            const double registroAbate = linha ? linha->idRegistroAbate : c.mp.id_registro_abate;
+            const int banda = linha ? linha->banda : c.mp.banda;
 
             // 22.1 The quartering of the raw material read.
             double idLoteQuarteio = 0;
-            if (registroAbate != 0 || !m_mp.CodBarra.isEmpty()) {
+            if (registroAbate != 0 || !c.mp.CodBarra.isEmpty()) {
                 auto q = consulta(SqlRegistroQuarteio);
                 q->bind(u"ID_REGISTRO_ABATE"_s, ouNulo(registroAbate));
-                q->bind(u"TIPO_PECA"_s, m_mp.tipo_peca);
+                q->bind(u"TIPO_PECA"_s, c.mp.tipo_peca);
                 q->bind(u"BANDA"_s, banda);
-                q->bind(u"numero_caixa"_s, linha ? linha->codbarEtiqueta : m_mp.CodBarra);
+                q->bind(u"numero_caixa"_s, linha ? linha->codbarEtiqueta : c.mp.CodBarra);
                 q->abrir();
                 if (!q->eof())
                     idLoteQuarteio = q->campo(u"ID_LOTE_ENTRADA"_s).toDouble();
             }
             // Each label of the multi-label path has its own box.
-            if (m_mp.id_lote_entrada == 0 || linha)
-                m_mp.id_lote_entrada =
-                    idLoteQuarteio != 0 ? idLoteQuarteio : m_mp.Q_LoteEntrada.idLoteEntrada;
+            if (c.mp.id_lote_entrada == 0 || linha)
+                c.mp.id_lote_entrada =
+                    idLoteQuarteio != 0 ? idLoteQuarteio : c.mp.Q_LoteEntrada.idLoteEntrada;
 
             // 22.2 Automatic quartering.
             const bool quarteia =
@@ -708,8 +711,8 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                     inteiro(pne.value(u"imprime_empresa"_s)) == 1, qint64(p.linha.idLinhaProducao));
                 const double idQuarteio = sequencia("Korva_Pcp.SQ_quarteio");
                 idCaixaNova = sequencia("korva_pcp.sq_lote_entrada");
-                if (m_mp.LeuProdutoCompostoBalanca) {
-                    const CaixaLidaConfirmacao& cx = m_mp.Q_LoteEntrada;
+                if (c.mp.LeuProdutoCompostoBalanca) {
+                    const CaixaLidaConfirmacao& cx = c.mp.Q_LoteEntrada;
                     auto k = consulta(SqlComposto);
                     k->bind(u"ID_LOTE_ENTRADA_COMPOSTO"_s, cx.idLoteEntrada);
                     k->bind(u"especie_movimento_composicao"_s, cx.especieMovimento);
@@ -734,7 +737,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                     q.bind(u"id_quarteio"_s, idQuarteio);
                     q.bind(u"codigo_almoxarifado"_s, p.linha.codigoAlmoxarifadoProducao);
                     q.bind(u"id_endereco_almoxarifado_abate"_s,
-                           ouNulo(m_mp.id_endereco_almoxarifado));
+                           ouNulo(c.mp.id_endereco_almoxarifado));
                     q.bind(u"id_endereco_almoxarifado"_s, ouNulo(idEndLinha));
                     q.bind(u"sequencial_produto"_s, c.sequencialProduto);
                     q.bind(u"peso"_s, pesos[i - 1]);
@@ -743,11 +746,11 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 };
                 auto q1 = consulta(SqlInsereQuarteio);
                 bindComuns(*q1);
-                q1->bind(u"id_carcaca_pesagem"_s, ouNulo(m_mp.id_carcaca_pesagem));
+                q1->bind(u"id_carcaca_pesagem"_s, ouNulo(c.mp.id_carcaca_pesagem));
                 q1->bind(u"tara"_s, taraExibida);
                 q1->bind(u"id_linha_producao"_s, p.linha.idLinhaProducao);
                 q1->bind(u"forma_pesagem"_s, u"Q"_s);
-                q1->bind(u"tipo_peca"_s, ouNulo(m_mp.tipo_peca));
+                q1->bind(u"tipo_peca"_s, ouNulo(c.mp.tipo_peca));
                 q1->bind(u"id_registro_abate"_s, ouNulo(registroAbate));
                 q1->bind(u"banda"_s, banda == 1 || banda == 2 ? QVariant(banda) : QVariant());
                 q1->executar();
@@ -787,17 +790,17 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 throw Recusa{tr("Valor da tara carretilha não pode ser menor que zero!"), 20};
 
             // 22.5 Family.
-            if (rendimento && c.forma == 3 && m_mp.tipo_peca != 0) {
+            if (rendimento && c.forma == 3 && c.mp.tipo_peca != 0) {
                 auto f = consulta(SqlFamiliaRendimento);
-                f->bind(u"tipo_peca"_s, m_mp.tipo_peca);
+                f->bind(u"tipo_peca"_s, c.mp.tipo_peca);
                 f->bind(u"codigo_produto"_s, codigo);
                 f->abrir();
                 if (f->eof()) {
                     const QString parte =
-                        m_mp.tipo_peca == 1 ? tr(" não pertence a família do Traseiro!. Verifique "
+                        c.mp.tipo_peca == 1 ? tr(" não pertence a família do Traseiro!. Verifique "
                                                  "nos Parâmetros de "
                                                  "Rendimento!!")
-                        : m_mp.tipo_peca == 2
+                        : c.mp.tipo_peca == 2
                             ? tr(" não pertence a família da PA!. Verifique nos Parâmetros de "
                                  "Rendimento!!")
                             : tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros "
@@ -806,7 +809,7 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                                  -14};
                 }
             } else if (c.forma != 3 && p.ordem.idFamilia != 0 && p.ordem.operacao != u"R"_s &&
-                       e.vFormaMovimentacao != u"S"_s && m_mp.Q_LoteEntrada.idItemTabelaPcp == 0) {
+                       e.vFormaMovimentacao != u"S"_s && c.mp.Q_LoteEntrada.idItemTabelaPcp == 0) {
                 auto f = consulta(SqlFamiliaOrdem);
                 f->bind(u"ID_FAMILIA"_s, p.ordem.idFamilia);
                 f->bind(u"CODIGO_PRODUTO"_s, codigo);
@@ -822,10 +825,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                 auto x = consulta(SqlEtiquetaExpedida);
                 x->bind(u"id_registro_abate"_s, registroAbate);
                 x->bind(u"banda"_s, banda);
-                x->bind(u"tipo_peca"_s, m_mp.tipo_peca);
+                x->bind(u"tipo_peca"_s, c.mp.tipo_peca);
                 x->bind(u"codigo_empresa"_s, p.linha.codigoEmpresa);
                 x->bind(u"id_lote_entrada"_s,
-                        c.forma == 2 || c.forma == 3 ? m_mp.id_lote_entrada : 0.0);
+                        c.forma == 2 || c.forma == 3 ? c.mp.id_lote_entrada : 0.0);
                 x->abrir();
                 if (!x->eof())
                     throw Recusa{tr("Esta etiqueta ja foi expedida no sistema!!"), 20};
@@ -833,12 +836,12 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
 
             // 22.7 The weighing, the box read consumed once, the capote.
             double idLote = 0;
-            if ((c.forma == 2 || c.forma == 3) && m_mp.id_lote_entrada != 0)
-                idLote = m_mp.id_lote_entrada;
+            if ((c.forma == 2 || c.forma == 3) && c.mp.id_lote_entrada != 0)
+                idLote = c.mp.id_lote_entrada;
             else if (idCaixaNova != 0)
                 idLote = idCaixaNova;
             else
-                idLote = m_mp.id_lote_entrada;
+                idLote = c.mp.id_lote_entrada;
 
             double endereco = 0;
             const int escolhido = e.tela.enderecamentoEscolhido;
@@ -847,8 +850,8 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
                         escolhido < e.Q_Enderecamento.size()
                     ? e.Q_Enderecamento[escolhido].value(u"id_endereco_almoxarifado"_s).toDouble()
                     : 0;
-            if ((c.forma == 2 || c.forma == 3) && m_mp.id_endereco_almoxarifado != 0)
-                endereco = m_mp.id_endereco_almoxarifado;
+            if ((c.forma == 2 || c.forma == 3) && c.mp.id_endereco_almoxarifado != 0)
+                endereco = c.mp.id_endereco_almoxarifado;
             else
                 endereco = enderecoEscolhido;
             if (quarteioAutomatico == 1)
@@ -911,11 +914,11 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
             w->abrir();
             if (consumir) {
                 if (inteiro(w->campo(0)) != 1) {
-                    const QString caixa = m_mp.Q_LoteEntrada.idLoteEntrada == idLote &&
-                                                  !m_mp.Q_LoteEntrada.numeroCaixa.isEmpty()
-                                              ? m_mp.Q_LoteEntrada.numeroCaixa
-                                          : !m_mp.CodBarra.isEmpty()
-                                              ? m_mp.CodBarra
+                    const QString caixa = c.mp.Q_LoteEntrada.idLoteEntrada == idLote &&
+                                                  !c.mp.Q_LoteEntrada.numeroCaixa.isEmpty()
+                                              ? c.mp.Q_LoteEntrada.numeroCaixa
+                                          : !c.mp.CodBarra.isEmpty()
+                                              ? c.mp.CodBarra
                                               : QString::number(idLote, 'f', 0);
                     throw Recusa{tr("A caixa %1 já foi consumida em outra pesagem!").arg(caixa),
                                  27};
@@ -955,10 +958,10 @@ bool ConfirmacaoPesagem::gravar(Contexto& c)
     // 24. (also after a refusal or an error)
     if (l.pesagemManual && l.leitor_usb)
         e.tela.edit6Habilitado = true;
-    m_mp.leituraEtiquetasAberta = false;
-    m_mp.etiquetasLidas.clear();
+    c.mp.leituraEtiquetasAberta = false;
+    c.mp.etiquetasLidas.clear();
     e.tela.textoEtiqueta.clear();
-    m_mp.CodBarra.clear();
+    c.mp.CodBarra.clear();
     m_estacao.AtualizaGrids();
     m_estacao.LimpaDados(true); // the history AtualizaGrids just read
     e.produto->AtualizaNumeroCarcaca();
@@ -978,8 +981,8 @@ void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
     // Every label sent is kept with its weighing and box (ArquivoEtiquetas).
     const ArquivoEtiquetas::Gancho arquivo(
         *m_etiquetas, m_base,
-        {e.idOrdemEstacao(), c.idPesagem, m_mp.id_lote_entrada,
-         m_mp.Q_LoteEntrada.numeroCaixa.isEmpty() ? m_mp.CodBarra : m_mp.Q_LoteEntrada.numeroCaixa,
+        {e.idOrdemEstacao(), c.idPesagem, c.mp.id_lote_entrada,
+         c.mp.Q_LoteEntrada.numeroCaixa.isEmpty() ? c.mp.CodBarra : c.mp.Q_LoteEntrada.numeroCaixa,
          e.nomeTerminal});
     // The port of the station's printer dialog ("&Impressora"), the one its
     // opening loaded: the same port for every label the station prints.
@@ -995,8 +998,8 @@ void ConfirmacaoPesagem::imprimirEtiquetas(Contexto& c)
         EtiquetasEstacao::DestinoAbate d;
         d.layout = regras.layout == 0 ? QVariant() : QVariant(regras.layout);
         d.ativo = regras.ativo ? 1 : 0;
-        d.lote = m_mp.loteEtiqueta;
-        d.dia = m_mp.diaAbate;
+        d.lote = c.mp.loteEtiqueta;
+        d.dia = c.mp.diaAbate;
         d.dataProducao = e.painel.dataProducao;
         d.dataAbate = regras.dataAbateOp.isValid() ? QVariant(regras.dataAbateOp)
                                                    : QVariant(e.painel.ordem.dataAbate);
@@ -1035,8 +1038,8 @@ void ConfirmacaoPesagem::apos(Contexto& c)
     }
     if (l.parametroPeriferico.TipoLeitor != u"S"_s && l.manualF12 && (c.forma == 2 || c.forma == 3))
         l.leitor_usb = true;
-    m_mp.LeuEtiquetaRastreabilidade = false;
-    e.vUltimoCodigoBarraConfirmado = m_mp.CodBarra;
+    c.mp.LeuEtiquetaRastreabilidade = false;
+    e.vUltimoCodigoBarraConfirmado = c.mp.CodBarra;
 }
 
 // 27. End step, always.

@@ -126,10 +126,12 @@ public:
     void ligar(LeituraEtiqueta& leitura) { m_leitura = &leitura; }
 
     // B_ConfirmaClick with the weight pressed (a key, a read, the scale's
-    // own press); true when a weighing was recorded.
-    bool B_ConfirmaClick(const PesoConfirmacao& peso);
+    // own press) and the raw material read (the label reading's, which the
+    // confirmation marks: a refused hook-rack label, the labels-read rows
+    // and the code given up after the writes); true when a weighing was
+    // recorded.
+    bool B_ConfirmaClick(const PesoConfirmacao& peso, MateriaPrimaConfirmacao& materiaPrima);
 
-    MateriaPrimaConfirmacao& materiaPrima() { return m_mp; }
 
     // What product, species and tare entry hold for the weighing.
     EntradaConfirmacao entrada() const;
@@ -150,7 +152,7 @@ private:
     bool verificar(Contexto& c);
     bool gravar(Contexto& c);
     void imprimirEtiquetas(Contexto& c);
-    void recusar(const QString& texto, int fonte);
+    void recusar(Contexto& c, const QString& texto, int fonte);
     void fim(Contexto& c);
     void apos(Contexto& c);
     bool liberar(const QString& texto, int fonte, bool comLiberacao);
@@ -163,7 +165,6 @@ private:
     EstadoEstacao& m_e;
     EstadoPesagem& m_l;
     QString m_base;
-    MateriaPrimaConfirmacao m_mp;
     std::unique_ptr<ExigenciasDestino> m_destino;
     std::unique_ptr<EtiquetasEstacao> m_etiquetas;
     // Once per station.

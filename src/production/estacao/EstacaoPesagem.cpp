@@ -400,7 +400,7 @@ void EstacaoPesagem::confirmarPesagem(const PesoConfirmacao& peso)
         emit telaAlterada();
         return;
     }
-    const bool gravou = m_confirmacao->B_ConfirmaClick(peso);
+    const bool gravou = m_confirmacao->B_ConfirmaClick(peso, m_leituraEtiqueta->materiaPrima());
     // A piece the scale confirmed and that was refused is not confirmed by
     // the scale again until it has left the scale.
     if (peso.pelaBalanca && !gravou)

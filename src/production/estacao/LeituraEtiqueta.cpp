@@ -157,7 +157,7 @@ QString data(const QDate& d)
 LeituraEtiqueta::LeituraEtiqueta(EstacaoPesagem& estacao, ConfirmacaoPesagem& confirmacao,
                                  QString nomeBase)
     : m_estacao(estacao), m_confirmacao(confirmacao), m_e(estacao.estado()), m_l(estacao.pesagem()),
-      m_mp(confirmacao.materiaPrima()), m_base(std::move(nomeBase)), m_consultaCaixa(m_base)
+      m_base(std::move(nomeBase)), m_consultaCaixa(m_base)
 {}
 
 LeituraEtiqueta::~LeituraEtiqueta() = default;

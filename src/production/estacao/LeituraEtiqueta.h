@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodigoEtiqueta.h"
+#include "ConfirmacaoPesagem.h"
 #include "desossa_production_export.h"
 #include "JanelasEstacao.h"
 #include "LayoutCodigoBarras.h"
@@ -110,6 +111,10 @@ public:
     // and the chosen label read as if typed into the label field.
     void btnOpClick();
 
+    // The raw material the reads leave for the confirmation (the station's
+    // fields of label, pallet and hook-rack reading).
+    MateriaPrimaConfirmacao& materiaPrima() { return m_mp; }
+
     // The code being processed (CodBarra) and the box query's current row.
     const QString& codBarra() const { return m_codBarra; }
     const LoteEntrada& caixa() const { return m_caixa; }
@@ -180,7 +185,7 @@ private:
     ConfirmacaoPesagem& m_confirmacao;
     EstadoEstacao& m_e;
     EstadoPesagem& m_l;
-    MateriaPrimaConfirmacao& m_mp;
+    MateriaPrimaConfirmacao m_mp; // the raw material of the current read
     QString m_base;
     QString m_codBarra;
     LoteEntrada m_caixa;

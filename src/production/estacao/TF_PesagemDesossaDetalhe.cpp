@@ -282,7 +282,7 @@ void TF_PesagemDesossaDetalhe::mostrarEtiquetasLidas(int pecas, bool completa)
 {
     if (!m_etiquetasLidas) {
         m_etiquetasLidas = new TF_PesagemDesossaLeituraEtiqueta(
-            m_montagem->confirmacao().materiaPrima(), *this, this);
+            m_montagem->leituraEtiqueta().materiaPrima(), *this, this);
         m_etiquetasLidas->lerCodigo = [this](const QString& codigo) {
             m_estacao->leitor().LerCodigoBarraAcumulado(codigo);
         };
