@@ -11,6 +11,7 @@
 #include "BalancaEstacao.h"
 #include "BaseDados.h"
 #include "EstadoDispositivos.h"
+#include "PublicacaoEstacao.h"
 #include "FaixaDispositivos.h"
 #include "EstadoLeituraBalanca.h"
 #include "LeitorBalanca.h"
@@ -114,6 +115,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         m_estacao->estado(),
         [this] { return m_estacao->estado().portaImpressora; },
         BaseDados::Principal, this);
+    // The terminal's row of the room live (the supervisor's page).
+    publicarEstacao(*m_estacao, *m_dispositivos, BaseDados::Principal, this);
     m_leituraEtiqueta = std::make_unique<LeituraEtiqueta>(*m_estacao, *m_confirmacao);
     m_leituraEtiqueta->conectar();
     m_leituraEtiqueta->pesquisarEtiqueta = [this](const LeituraEtiqueta::PesquisaAgrupada& p) {
