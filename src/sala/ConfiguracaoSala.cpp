@@ -93,7 +93,8 @@ QString ConfiguracaoSala::problema() const
     if (!exigeLogin())
         return {};
     if (certificado.isEmpty() || chave.isEmpty())
-        return u"Fora do endereço local (%1) a página exige HTTPS: informe o certificado e a "
+        return u"No endereço %1 (fora de 127.0.0.1) a página exige HTTPS: informe o certificado e "
+               u"a "
                u"chave (certificado= e chave= na seção [sala], ou --certificado e --chave)."_s.arg(
                    endereco.toString());
     if (!QFileInfo(certificado).isReadable())

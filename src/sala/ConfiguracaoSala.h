@@ -20,7 +20,8 @@ namespace desossa {
 //                                come from the primary ([banco] servidor)
 //   endereco=0.0.0.0             address to listen on (127.0.0.1)
 //   porta=8443                   port (8080; 0: any free port)
-//   certificado=/path/sala.crt   HTTPS certificate (PEM), needed off loopback
+//   certificado=/path/sala.crt   HTTPS certificate (PEM), needed on any address but
+//                                127.0.0.1 and ::1
 //   chave=/path/sala.key         its private key (PEM, chmod 600)
 // The command line overrides the file (--endereco, --porta, --certificado,
 // --chave). Unknown keys in [sala] are an error naming the file.
@@ -35,8 +36,13 @@ struct DESOSSA_SALA_EXPORT ConfiguracaoSala
 
     static ConfiguracaoSala carregar(const QString& arquivo);
 
-    // Off loopback the page asks for a supervisor's login and speaks HTTPS.
-    bool exigeLogin() const { return !endereco.isLoopback(); }
+    // On any address but 127.0.0.1 and ::1 (the machine's own, the default)
+    // the page asks for a supervisor's login and speaks HTTPS.
+    bool exigeLogin() const
+    {
+        return endereco != QHostAddress(QHostAddress::LocalHost) &&
+               endereco != QHostAddress(QHostAddress::LocalHostIPv6);
+    }
     // What is wrong with the settings for serving ("" when nothing).
     QString problema() const;
 };

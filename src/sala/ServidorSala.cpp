@@ -520,7 +520,7 @@ void ServidorSala::entrar(const QHttpServerRequest& pedido, QTcpSocket* socket)
         return;
     }
     if (!https) {
-        // On loopback there is nothing to log in to.
+        // On the machine's own address there is nothing to log in to.
         escrever(socket, pedido, Status::SeeOther, "text/plain; charset=utf-8", {}, https,
                  {{"Location", "/"}});
         return;

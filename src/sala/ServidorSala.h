@@ -21,7 +21,8 @@ class EstadoSala;
 // its updates as Server-Sent Events (/eventos: the whole state first, then
 // each change of EstadoSala as an "estado" event).
 //
-// On loopback anyone on the machine may look. On another address the server
+// On 127.0.0.1 (or ::1) anyone on the machine may look. On any other address
+// (0.0.0.0, the plant network's, even another loopback one) the server
 // speaks only HTTPS and every path but the login form answers 401 until a
 // supervisor logged in (conferirLoginSala); the login gets a random session
 // cookie (HttpOnly, Secure, SameSite=Strict) kept in memory for 12 hours. A
@@ -39,7 +40,7 @@ public:
     ServidorSala(EstadoSala& estado, ConfiguracaoSala configuracao, QObject* pai = nullptr);
     ~ServidorSala() override;
 
-    // Listens on the configured address and port (HTTPS off loopback) and
+    // Listens on the configured address and port (HTTPS but on 127.0.0.1 and ::1) and
     // returns the port served. Raises Erro.
     quint16 escutar();
     QString endereco() const; // "http://127.0.0.1:8080/"
