@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desossa_production_export.h"
+#include "desossa_sala_terminal_export.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,7 +21,7 @@ namespace desossa {
 // until the transaction ends. A failed write is dropped without a word: the
 // status strip tells the operator about the database, and the next round
 // writes again. Nothing here opens or re-opens a session.
-class DESOSSA_PRODUCTION_EXPORT PublicacaoTerminal : public QObject
+class DESOSSA_SALA_TERMINAL_EXPORT PublicacaoTerminal : public QObject
 {
     Q_OBJECT
 
