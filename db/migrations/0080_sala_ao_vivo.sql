@@ -11,7 +11,8 @@
 --   refusal logged (korva_pec.pesagem_desossa_log), a stop started or closed
 --   (korva_pcp.controle_parada_producao), a terminal's row written. The
 --   payload is a small JSON object: k (kind: c weighing, e reversal, r
---   refusal, p stop, h terminal), t (terminal), o (order) and id. Nothing the
+--   refusal, p stop, h terminal changed, v terminal alive with nothing
+--   new), t (terminal), o (order) and id. Nothing the
 --   module writes changes: the triggers only notify, after the row.
 -- * korva_sala_leitura: the role the page's service reads through (SELECT on
 --   what it shows, nothing else); korva_sala_supervisor: the logins that may
@@ -76,6 +77,10 @@ BEGIN
     ELSIF TG_TABLE_NAME = 'controle_parada_producao' THEN
         v_carga := jsonb_build_object('k', 'p', 'id', v_linha.id_controle_parada_producao,
                                       't', v_linha.estacao_trabalho);
+    ELSIF TG_OP = 'UPDATE'
+          AND to_jsonb(NEW) - 'atualizado_em' = to_jsonb(OLD) - 'atualizado_em' THEN
+        -- The terminal's round with nothing new: it is alive (v).
+        v_carga := jsonb_build_object('k', 'v', 't', v_linha.nome_terminal);
     ELSE
         v_carga := jsonb_build_object('k', 'h', 't', v_linha.nome_terminal);
     END IF;

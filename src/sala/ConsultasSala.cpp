@@ -2,6 +2,7 @@
 
 #include "Erro.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QMap>
 #include <QSqlError>
@@ -150,20 +151,36 @@ const QString SqlParadas = uR"(SELECT coalesce(m.descricao, '') AS motivo,
  GROUP BY 1
  ORDER BY 2 DESC, 1)"_s;
 
-QSqlQuery executar(const QSqlDatabase& db, const QString& sql,
-                   const QList<QPair<QString, QVariant>>& binds = {})
+// The statements stay prepared on their session between reads: the page is
+// read again on every confirmation, and preparing each time cost the service
+// and the server a parse and two more round trips.
+QHash<QString, QHash<QString, QSqlQuery>>& preparadas()
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
-    if (binds.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (const auto& [n, v] : binds)
-            q.bindValue(u':' + n, v);
-        ok = ok && q.exec();
+    static QHash<QString, QHash<QString, QSqlQuery>> p;
+    return p;
+}
+
+QSqlQuery& executar(const QSqlDatabase& db, const QString& sql,
+                    const QList<QPair<QString, QVariant>>& binds = {})
+{
+    QHash<QString, QSqlQuery>& daSessao = preparadas()[db.connectionName()];
+    auto it = daSessao.find(sql);
+    if (it == daSessao.end()) {
+        QSqlQuery nova(db);
+        nova.setForwardOnly(true);
+        if (!nova.prepare(sql)) {
+            const QSqlError e = nova.lastError();
+            const QString m = e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
+            if (!db.isOpen() || e.type() == QSqlError::ConnectionError)
+                throw ErroConexao(m, false, m);
+            throw ErroBanco(m, sql, e.nativeErrorCode());
+        }
+        it = daSessao.insert(sql, nova);
     }
+    QSqlQuery& q = *it;
+    for (const auto& [n, v] : binds)
+        q.bindValue(u':' + n, v);
+    const bool ok = q.exec();
     if (!ok) {
         const QSqlError e = q.lastError();
         if (!db.isOpen() || e.type() == QSqlError::ConnectionError) {
@@ -208,9 +225,14 @@ QString listaTexto(const QStringList& l)
 
 } // namespace
 
+void esquecer(const QString& conexao)
+{
+    preparadas().remove(conexao);
+}
+
 QJsonArray terminais(const QSqlDatabase& db, const QStringList& nomes)
 {
-    QSqlQuery q = executar(
+    QSqlQuery& q = executar(
         db, SqlTerminais, {{u"todos"_s, nomes.isEmpty() ? 1 : 0}, {u"nomes"_s, listaTexto(nomes)}});
     QJsonArray r;
     while (q.next()) {
@@ -286,7 +308,7 @@ QJsonArray ordens(const QSqlDatabase& db, const QList<double>& ids)
 
 QJsonObject ritmo(const QSqlDatabase& db)
 {
-    QSqlQuery q = executar(db, SqlRitmo);
+    QSqlQuery& q = executar(db, SqlRitmo);
     QMap<QString, QMap<QString, int>> porLinha;
     QString primeira;
     while (q.next()) {
@@ -299,7 +321,7 @@ QJsonObject ritmo(const QSqlDatabase& db)
     QStringList chaves;
     if (!primeira.isEmpty()) {
         // Every 10 minutes from the first weighing to now, gaps included.
-        QSqlQuery agora = executar(db, u"SELECT to_char(localtimestamp, 'HH24:MI')"_s);
+        QSqlQuery& agora = executar(db, u"SELECT to_char(localtimestamp, 'HH24:MI')"_s);
         agora.next();
         QTime t = QTime::fromString(primeira, u"HH:mm"_s);
         const QTime fim = QTime::fromString(agora.value(0).toString(), u"HH:mm"_s);
@@ -325,7 +347,7 @@ QJsonObject ritmo(const QSqlDatabase& db)
 
 QJsonArray histogramas(const QSqlDatabase& db)
 {
-    QSqlQuery q = executar(db, SqlHistogramas);
+    QSqlQuery& q = executar(db, SqlHistogramas);
     QJsonArray r;
     while (q.next())
         r.append(QJsonObject{
@@ -343,7 +365,7 @@ QJsonArray histogramas(const QSqlDatabase& db)
 
 QJsonArray paradas(const QSqlDatabase& db)
 {
-    QSqlQuery q = executar(db, SqlParadas);
+    QSqlQuery& q = executar(db, SqlParadas);
     QJsonArray r;
     while (q.next())
         r.append(QJsonObject{{u"motivo"_s, q.value(0).toString()},

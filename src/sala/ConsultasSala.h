@@ -17,6 +17,10 @@ namespace desossa {
 // ErroBanco (ErroConexao when the session was lost).
 namespace ConsultasSala {
 
+// The statements are prepared once per session and kept; before a session
+// is closed and removed, its statements are forgotten.
+DESOSSA_SALA_EXPORT void esquecer(const QString& conexao);
+
 // Tiles of the terminals (all when `terminais` is empty). Each: nome,
 // usuario, ordem, produto, forma, aberta, balanca/impressora/banco
 // ({s, desde}), silencio (s since the last row), desdePesagem (s, or null),

@@ -122,7 +122,9 @@ EstadoSala::EstadoSala(ConfiguracaoSala configuracao, QObject* pai)
     m_nomeLeitura = m_c.servidorLeitura.isEmpty() ? m_nomeAvisos : u"sala_leitura_%1"_s.arg(n);
     m_relogio.start();
     m_lote.setSingleShot(true);
-    m_lote.setInterval(15);
+    // Notifications of one burst (a confirmation and the terminal's row
+    // written right after it) are read together.
+    m_lote.setInterval(IntervaloLote);
     connect(&m_lote, &QTimer::timeout, this, &EstadoSala::ler);
     m_periodico.setInterval(10000);
     connect(&m_periodico, &QTimer::timeout, this, [this] {
@@ -150,6 +152,7 @@ EstadoSala::~EstadoSala()
 void EstadoSala::fechar()
 {
     for (const QString& n : {m_nomeAvisos, m_nomeLeitura}) {
+        ConsultasSala::esquecer(n);
         if (QSqlDatabase::contains(n)) {
             {
                 QSqlDatabase db = QSqlDatabase::database(n, false);
@@ -215,7 +218,7 @@ void EstadoSala::aoAviso(const QString& nome, QSqlDriver::NotificationSource, co
     const QString tipo = a.value(u"k"_s).toString();
     const QString terminal = a.value(u"t"_s).toString();
     const double ordem = a.value(u"o"_s).toDouble();
-    if (!terminal.isEmpty())
+    if (!terminal.isEmpty() && tipo != u"v"_s)
         m_terminaisMarcados.insert(terminal);
     if (ordem > 0)
         m_ordensMarcadas.insert(ordem);
@@ -225,14 +228,32 @@ void EstadoSala::aoAviso(const QString& nome, QSqlDriver::NotificationSource, co
             m_pesagens.append(a.value(u"id"_s));
     } else if (tipo == u"p"_s) {
         m_graficos = true;
+    } else if (tipo == u"v"_s) {
+        // Alive, nothing new: no read; the page is told it heard from it
+        // with the next push, within 2 s (it greys a tile after 15).
+        m_vivos.insert(terminal);
+        if (!m_lote.isActive())
+            m_lote.start(IntervaloVivos);
+        return;
     } else if (tipo == u"h"_s) {
-        // A terminal that changed its order changes the orders' "who is on it".
-        m_todasOrdens = true;
+        // Only the terminal: when its order changed, both orders' "who is on
+        // it" are read again after it (ler).
     } else if (tipo.isEmpty()) {
         return;
     }
-    if (!m_lote.isActive())
-        m_lote.start();
+    agendar();
+}
+
+void EstadoSala::agendar()
+{
+    // Soon after a quiet moment; in a busy room at most every 400 ms, each
+    // push carrying what came meanwhile (fifty pages cost fifty writes a
+    // push). A push already due sooner stays; one due later (only "heard
+    // from" waiting) is brought forward.
+    const qint64 desde = m_ultimoEnvio.isValid() ? m_ultimoEnvio.elapsed() : 1000000;
+    const int ms = int(qMax<qint64>(IntervaloLote, IntervaloMinimo - desde));
+    if (!m_lote.isActive() || m_lote.remainingTime() > ms)
+        m_lote.start(ms);
 }
 
 void EstadoSala::perdeuBanco(const QString& motivo)
@@ -254,7 +275,7 @@ void EstadoSala::ler()
         return;
     const QSqlDatabase db = QSqlDatabase::database(m_nomeLeitura, false);
     const QStringList terminais(m_terminaisMarcados.cbegin(), m_terminaisMarcados.cend());
-    const QList<double> ordens(m_ordensMarcadas.cbegin(), m_ordensMarcadas.cend());
+    QList<double> ordens(m_ordensMarcadas.cbegin(), m_ordensMarcadas.cend());
     const bool todosTerminais = m_todosTerminais, todasOrdens = m_todasOrdens;
     // A standby may be a little behind the notification: read again later.
     if (m_nomeLeitura != m_nomeAvisos && (!terminais.isEmpty() || !ordens.isEmpty())) {
@@ -265,12 +286,13 @@ void EstadoSala::ler()
                 m_terminaisMarcados.unite(t);
                 m_ordensMarcadas.unite(o);
                 m_graficos = true;
-                if (!m_lote.isActive())
-                    m_lote.start();
+                agendar();
             });
     }
     const QSet<QString> escreveram = m_terminaisMarcados;
     m_terminaisMarcados.clear();
+    const QSet<QString> vivos = m_vivos;
+    m_vivos.clear();
     m_ordensMarcadas.clear();
     m_todosTerminais = m_todasOrdens = false;
     QJsonObject mudou;
@@ -278,9 +300,21 @@ void EstadoSala::ler()
         ++m_leituras;
         if (todosTerminais || !terminais.isEmpty()) {
             QJsonArray m, saiu;
+            QHash<QString, double> ordemAntes;
+            for (const QString& t : terminais)
+                ordemAntes.insert(t, m_terminais.value(t).value(u"ordem"_s).toDouble());
             guardarObjetos(m_terminais,
                            ConsultasSala::terminais(db, todosTerminais ? QStringList() : terminais),
                            u"nome"_s, escreveram, todosTerminais, m_relogio.elapsed(), m, saiu);
+            // A terminal on another order: both orders' "who is on it".
+            for (auto it = ordemAntes.cbegin(); it != ordemAntes.cend(); ++it) {
+                const double agora = m_terminais.value(it.key()).value(u"ordem"_s).toDouble();
+                if (agora != it.value()) {
+                    for (double o : {it.value(), agora})
+                        if (o > 0 && !ordens.contains(o))
+                            ordens.append(o);
+                }
+            }
             if (!m.isEmpty())
                 mudou.insert(u"terminais"_s, m);
             if (!saiu.isEmpty())
@@ -314,6 +348,18 @@ void EstadoSala::ler()
             perdeuBanco(e.mensagem());
         return;
     }
+    // The terminals heard from with nothing new (and not read just now).
+    QJsonArray ouvidos;
+    for (const QString& t : vivos) {
+        auto it = m_terminais.find(t);
+        if (it == m_terminais.end() || escreveram.contains(t))
+            continue;
+        it->insert(u"silencio"_s, 0);
+        it->insert(u"_em"_s, double(m_relogio.elapsed()));
+        ouvidos.append(t);
+    }
+    if (!ouvidos.isEmpty())
+        mudou.insert(u"vivos"_s, ouvidos);
     if (!m_bancoOk) {
         m_bancoOk = true;
         mudou.insert(u"banco"_s, true);
@@ -322,21 +368,23 @@ void EstadoSala::ler()
         mudou.insert(u"pesagens"_s, m_pesagens);
         m_pesagens = QJsonArray();
     }
-    if (!mudou.isEmpty())
+    if (!mudou.isEmpty()) {
+        m_ultimoEnvio.start();
         emit atualizado(QJsonDocument(mudou).toJson(QJsonDocument::Compact));
+    }
 }
 
 void EstadoSala::lerGraficos(QJsonObject& mudou)
 {
     if (!m_graficos)
         return;
-    // At most every 2 s: a busy room would otherwise read the day's
-    // weighings on every confirmation.
-    if (m_ultimosGraficos.isValid() && m_ultimosGraficos.elapsed() < 2000) {
-        const qint64 falta = 2000 - m_ultimosGraficos.elapsed();
+    // At most every 5 s (the charts count by 10 minutes): a busy room would
+    // otherwise read the day's weighings on every confirmation.
+    if (m_ultimosGraficos.isValid() && m_ultimosGraficos.elapsed() < IntervaloGraficos) {
+        const qint64 falta = IntervaloGraficos - m_ultimosGraficos.elapsed();
         QTimer::singleShot(falta, this, [this] {
-            if (m_graficos && !m_lote.isActive())
-                m_lote.start();
+            if (m_graficos)
+                agendar();
         });
         return;
     }

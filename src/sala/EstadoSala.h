@@ -21,10 +21,12 @@ namespace desossa {
 // them as JSON parts, and the updates to push.
 //
 // A notification marks what it touches (a terminal, an order, the charts);
-// the marked parts are read again shortly after (the notifications of one
-// burst are read together) and only what changed is handed on (atualizado).
+// the marked parts are read again shortly after (40 ms; in a busy room at
+// most every 400 ms, the notifications of the meantime read together) and
+// only what changed is handed on (atualizado). A terminal's round that
+// changed nothing is not read: the page is only told it was heard (vivos).
 // The terminals and orders are read whole every 10 seconds and the charts at
-// most every 2 seconds, so a silent terminal's age and the time axis move
+// most every 5 seconds, so a silent terminal's age and the time axis move
 // on. A standby may not have replayed a notified change yet: with a separate
 // read server the marked parts are read again after 250 ms and 1 s.
 //
@@ -58,6 +60,7 @@ private:
     void fechar();
     void aoAviso(const QString& nome, QSqlDriver::NotificationSource origem, const QVariant& carga);
     void marcarTudo();
+    void agendar();
     void ler();
     void lerGraficos(QJsonObject& mudou);
     void perdeuBanco(const QString& motivo);
@@ -74,7 +77,8 @@ private:
     QJsonObject m_ritmo;
     QJsonArray m_histogramas, m_paradas;
 
-    QSet<QString> m_terminaisMarcados;
+    QSet<QString> m_terminaisMarcados; // to read and push whole
+    QSet<QString> m_vivos;             // heard from, nothing new
     QSet<double> m_ordensMarcadas;
     bool m_todosTerminais = false, m_todasOrdens = false, m_graficos = false;
     QJsonArray m_pesagens; // weighings notified since the last push
@@ -86,6 +90,11 @@ private:
     QTimer m_reabrir;   // a lost session
     QElapsedTimer m_ultimosGraficos;
     QElapsedTimer m_relogio;
+    QElapsedTimer m_ultimoEnvio;
+    static constexpr int IntervaloLote = 40;     // ms after the first notification
+    static constexpr int IntervaloMinimo = 400;  // ms between two pushes
+    static constexpr int IntervaloVivos = 2000;  // ms a push of only "heard from" may wait
+    static constexpr int IntervaloGraficos = 5000; // ms between two reads of the charts
     qint64 m_leituras = 0, m_avisos = 0;
 };
 

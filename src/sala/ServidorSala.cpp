@@ -507,6 +507,9 @@ void ServidorSala::enviar(const QByteArray& evento)
             continue;
         }
         s->write(evento);
+        // Out now, while the event is in hand: leaving it to the event loop
+        // costs a write notifier and a poll per page.
+        s->flush();
     }
 }
 

@@ -36,6 +36,10 @@ void aoSinal(int)
 
 int main(int argc, char** argv)
 {
+    // Qt's own event dispatcher: with fifty pages open, glib's costs a
+    // good part of the service's CPU on every event.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"desossa-sala"_s);
     QCommandLineParser p;

@@ -144,7 +144,7 @@ function desenharTerminal(nome) {
                  el("span", { classe: "sinal", "data-campo": "sinal" },
                     online ? T.online : T.silencioso + " " + duracao(silencio))));
   tile.append(el("p", { classe: "ordem" },
-                 t.ordem ? campo("ordem", T.ordem + " " + inteiro(t.ordem)) : campo("ordem", T.semOrdem),
+                 t.ordem ? campo("ordem", T.ordem + " " + String(t.ordem)) : campo("ordem", T.semOrdem),
                  t.produto ? el("br") : null, t.produto ? campo("produto", t.produto) : null));
   tile.append(el("p", null, T.forma + ": ", campo("forma", t.forma ? T[t.forma] : "—"), " · " + T.pesagem + ": ",
                  campo("aberta", t.aberta ? T.aberta : T.fechada)));
@@ -194,7 +194,7 @@ function desenharOrdens() {
       : numero(o.rendimento, 2) + " %" + (o.esperado === null ? "" : " (" + T.esperado + " " + numero(o.esperado, 2) + " %)");
     const quem = o.terminais.map(x => x.nome + " (" + x.usuario + ")").join(", ") || "—";
     return el("tr", { "data-ordem": String(o.id) },
-              el("td", null, campo("id", inteiro(o.id)), el("br"), el("small", null, o.tabela || "")),
+              el("td", null, campo("id", String(o.id)), el("br"), el("small", null, o.tabela || "")),
               el("td", null, campo("linha", o.linha || "—")),
               el("td", null, campo("produto", o.produto || "—")),
               el("td", null, campo("programado", programado)),
@@ -282,10 +282,15 @@ function aplicar(m) {
   }
   for (const t of m.terminais || []) estado.terminais.set(t.nome, { t, recebido: agora });
   for (const n of m.terminaisSairam || []) estado.terminais.delete(n);
+  // Heard from with nothing new: their silence starts again.
+  for (const n of m.vivos || []) {
+    const e = estado.terminais.get(n);
+    if (e) { e.t.silencio = 0; e.recebido = agora; }
+  }
   for (const o of m.ordens || []) estado.ordens.set(String(o.id), o);
   for (const id of m.ordensSairam || []) estado.ordens.delete(String(id));
   if ("banco" in m) estado.banco = m.banco;
-  if (m.terminais || m.terminaisSairam || m.completo) desenharTerminais();
+  if (m.terminais || m.terminaisSairam || m.vivos || m.completo) desenharTerminais();
   if (m.ordens || m.ordensSairam || m.completo) desenharOrdens();
   if (m.ritmo) { estado.ritmo = m.ritmo; desenharRitmo(); }
   if (m.histogramas) { estado.histogramas = m.histogramas; desenharHistograma(); }
