@@ -230,11 +230,15 @@ void EstadoSala::aoAviso(const QString& nome, QSqlDriver::NotificationSource, co
         m_graficos = true;
     } else if (tipo == u"v"_s) {
         // Alive, nothing new: no read; the page is told it heard from it
-        // with the next push, within 2 s (it greys a tile after 15).
-        m_vivos.insert(terminal);
-        if (!m_lote.isActive())
-            m_lote.start(IntervaloVivos);
-        return;
+        // with the next push, within 2 s (it greys a tile after 15). A
+        // terminal the page does not show yet (a new day) is read.
+        if (m_terminais.contains(terminal)) {
+            m_vivos.insert(terminal);
+            if (!m_lote.isActive())
+                m_lote.start(IntervaloVivos);
+            return;
+        }
+        m_terminaisMarcados.insert(terminal);
     } else if (tipo == u"h"_s) {
         // Only the terminal: when its order changed, both orders' "who is on
         // it" are read again after it (ler).
