@@ -91,9 +91,9 @@ private:
     QElapsedTimer m_ultimosGraficos;
     QElapsedTimer m_relogio;
     QElapsedTimer m_ultimoEnvio;
-    static constexpr int IntervaloLote = 40;     // ms after the first notification
-    static constexpr int IntervaloMinimo = 400;  // ms between two pushes
-    static constexpr int IntervaloVivos = 2000;  // ms a push of only "heard from" may wait
+    static constexpr int IntervaloLote = 40;       // ms after the first notification
+    static constexpr int IntervaloMinimo = 400;    // ms between two pushes
+    static constexpr int IntervaloVivos = 2000;    // ms a push of only "heard from" may wait
     static constexpr int IntervaloGraficos = 5000; // ms between two reads of the charts
     qint64 m_leituras = 0, m_avisos = 0;
 };
