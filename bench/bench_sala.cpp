@@ -43,6 +43,7 @@
 #include "BaseDados.h"
 #include "ConfiguracaoConexao.h"
 #include "ConsultasEstacao.h"
+#include "PublicacaoTerminal.h"
 #include "Erro.h"
 #include "RotinasSessao.h"
 #include "TerminalSemTela.h"
@@ -214,6 +215,14 @@ int rodarTerminal(const OpcoesTerminal& o)
         q.next();
         return q.value(0).toLongLong();
     };
+    // ./desossa bench room --sala: the terminal's heartbeat for the room's page.
+    std::unique_ptr<PublicacaoTerminal> sala;
+    if (qEnvironmentVariable("DESOSSA_BENCH_SALA") == u"1"_s) {
+        sala = std::make_unique<PublicacaoTerminal>(BaseDados::Principal);
+        sala->definir({o.nome, o.ordem, PublicacaoTerminal::letraForma(o.forma), o.forma == 0,
+                       {1, {}}, {1, {}}, {1, {}}, {}});
+        sala->iniciar();
+    }
     qint64 quente = primeiraLivre(o.quentesIni, o.quentesFim);
     qint64 propria = primeiraLivre(o.propriasIni, o.propriasFim);
 
@@ -261,6 +270,11 @@ int rodarTerminal(const OpcoesTerminal& o)
         t.estacao.B_ConfirmaClick();
         const double ms = double(tempo.nsecsElapsed()) / 1e6;
         const QByteArray motivo = dialogos.mensagens.join(u" | "_s).simplified().toUtf8();
+        if (motivo.isEmpty() && sala) {
+            PublicacaoTerminal::Estado e = sala->estado();
+            e.ultimaPesagem = QDateTime::currentDateTime();
+            sala->definir(e);
+        }
         if (motivo.isEmpty())
             relatar(QByteArray("C " + QByteArray::number(ms, 'f', 3)).constData());
         else

@@ -33,6 +33,24 @@ admin_psql desossa_estacao -c "insert into korva_pcp.usuario_linha_producao (id_
                                  pesagem_desossa_manual, pesagem_desossa_leitor)
                                values (99, 'BENCH', current_user, 1, 1, 1, 1)"
 
+# ./desossa bench room --sala: the terminals publish their heartbeat and the
+# room's page is served on 127.0.0.1 (port DESOSSA_SALA_PORTA, 8080) through
+# the demo's read-only login "sala" while the room runs.
+if [ "${DESOSSA_BENCH_SALA:-0}" = 1 ]; then
+  [ -x "$BUILD/bin/desossa-sala" ] || die "$BUILD/bin/desossa-sala is missing: build first (./desossa build)"
+  (umask 077; head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 29 >"$secrets/sala.senha"; echo >>"$secrets/sala.senha")
+  sed 's/^nome=desossa_modelo$/nome=desossa_estacao/' "$secrets/admin.ini" >"$secrets/estacao.ini"
+  DESOSSA_USER_PASSWORD_FILE=$secrets/sala.senha "$BUILD/bin/desossa-admin" --config "$secrets/estacao.ini" \
+    senha-usuario --papel sala >/dev/null
+  sed -e 's/^usuario=.*/usuario=sala/' -e "s|^arquivo_senha=.*|arquivo_senha=$secrets/sala.senha|" \
+    "$secrets/estacao.ini" >"$secrets/sala.ini"
+  "$BUILD/bin/desossa-sala" --config "$secrets/sala.ini" --porta "${DESOSSA_SALA_PORTA:-8080}" >&2 &
+  sala_pid=$!
+  trap 'kill "$sala_pid" 2>/dev/null; cleanup' EXIT
+  export DESOSSA_BENCH_SALA
+  say "$BENCH_NOME: the room's page is served while the room runs (--segundos makes it last)"
+fi
+
 DESOSSA_BENCH_HOST=$dir DESOSSA_BENCH_USER=desossa_admin DESOSSA_BENCH_PASSWORD_FILE=$secrets/admin.senha \
 DESOSSA_BENCH_DB=desossa_estacao QT_QPA_PLATFORM=offscreen \
   "$BUILD/bench/$PROGRAMA" "$@"

@@ -12,6 +12,7 @@
 #include "BalancaTerminal.h"
 #include "BaseDados.h"
 #include "EstadoDispositivos.h"
+#include "PublicacaoEstacao.h"
 #include "FaixaDispositivos.h"
 #include "EstadoPesagem.h"
 #include "LeitorBalanca.h"
@@ -131,6 +132,8 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(const ContextoPainel& context
         m_estacao->estado(),
         [this] { return m_estacao->estado().portaImpressora; },
         BaseDados::Principal, this);
+    // The terminal's row of the room live (the supervisor's page).
+    publicarEstacao(*m_estacao, *m_dispositivos, BaseDados::Principal, this);
     // A session the strip found lost and opened again is told once on the
     // message line (no box: it comes between two actions, not from one).
     connect(m_dispositivos, &EstadoDispositivos::bancoRestabelecido, this, [this] {
